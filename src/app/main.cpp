@@ -1,0 +1,22 @@
+#include "forms/forms.h"
+#include "settings/splash.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(productName);
+    QApplication::setQuitOnLastWindowClosed(false); // the window registry decides when to end
+
+    QtDialogs dialogs;
+    DetachedProcessStarter processes;
+    StoredUserSettings userSettings;
+    ClockRandom random;
+    Services services{dialogs, processes, userSettings, random,
+                      QCoreApplication::applicationDirPath()};
+
+    Forms forms(services, [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit,
+                                                         Qt::QueuedConnection); });
+    forms.show<splash>();
+    return app.exec();
+}

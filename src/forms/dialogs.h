@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Modal dialogs: message boxes, the input box and the open-file dialog. Windows never call
+// QMessageBox or QFileDialog themselves; tests answer these in advance.
+enum class MessageIcon { None, Information, Exclamation, Critical, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+    QString text;
+    QString title; // empty: the product name
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    bool systemModal = false;
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title; // empty: the product name
+    QString defaultText;
+};
+
+struct OpenFileRequest {
+    QString title;
+    QString filter;       // one entry, "Description|pattern"
+    QString fileName;     // what the name field opens with
+};
+
+inline const QString productName = QStringLiteral("Kestrune");
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A box without a title of its own bears the product name.
+    Answer message(MessageRequest request);
+    Answer message(const QString& text, const QString& title = {},
+                   MessageButtons buttons = MessageButtons::Ok,
+                   MessageIcon icon = MessageIcon::None);
+    // The typed text, or nothing when the user cancels.
+    std::optional<QString> input(InputRequest request);
+    // The chosen file's full path, or nothing when the user cancels.
+    virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
+
+protected:
+    virtual Answer showMessage(const MessageRequest& request) = 0;
+    virtual std::optional<QString> showInput(const InputRequest& request) = 0;
+};
+
+// "Description|pattern" as a Qt name filter, "Description (pattern)", the pattern trimmed.
+QString toQtNameFilter(const QString& filter);
+
+// The real dialogs, over the window that is active at the time.
+class QtDialogs final : public Dialogs {
+public:
+    std::optional<QString> openFile(const OpenFileRequest& request) override;
+
+protected:
+    Answer showMessage(const MessageRequest& request) override;
+    std::optional<QString> showInput(const InputRequest& request) override;
+};

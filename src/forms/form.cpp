@@ -1,0 +1,102 @@
+#include "forms/form.h"
+
+#include "forms/forms.h"
+#include "settings/krun.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+Form::Form(Forms& forms) : QWidget(nullptr), forms_(forms) { setFrame({}); }
+
+Form::~Form() = default;
+
+Services& Form::services() const { return forms_.services(); }
+
+QString Form::settingsFile() const { return settingsFilePath(forms_.services().programFolder); }
+
+void Form::setFrame(const Frame& frame) {
+    frame_ = frame;
+    Qt::WindowFlags flags = Qt::Window;
+    if (frame.border == Border::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (frame.closeBox)
+            flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        if (frame.minimizeBox)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (frame.maximizeBox)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+}
+
+void Form::setDefaultButton(QPushButton* button) {
+    if (defaultButton_)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void Form::setCancelButton(QPushButton* button) { cancelButton_ = button; }
+
+namespace {
+
+bool canClick(const QPushButton* button) {
+    return button && button->isEnabled() && button->isVisibleTo(button->window());
+}
+
+} // namespace
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* target = canClick(focused) ? focused : defaultButton_.data();
+        if (canClick(target)) {
+            target->click();
+            return;
+        }
+        break;
+    }
+    case Qt::Key_Escape:
+        if (canClick(cancelButton_)) {
+            cancelButton_->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The registry does the hiding and the deleting, whichever way a window goes.
+    event->ignore();
+    if (frame_.closeBox)
+        forms_.unload(*this);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    if (frame_.border != Border::Sizable)
+        setFixedSize(size());
+    if (frame_.centred) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+}

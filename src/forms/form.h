@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+class Forms;
+struct Services;
+
+// A window of the program: a top-level widget that the registry (Forms) loads and unloads.
+//
+// The constructor builds the design state; load() is the window's load behaviour, run by the
+// registry right after construction; unloaded() runs when the window is unloaded, whichever way.
+// The desktop's keyboard rules are built in: Enter clicks the focused button or else the
+// default button, Escape clicks the cancel button where there is one. The close box unloads.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form(Forms& forms);
+    ~Form() override;
+
+    virtual void load() {}
+    virtual void unloaded() {}
+
+    Forms& forms() const { return forms_; }
+    Services& services() const;
+    // The settings file's path, built anew from the program's folder for every access.
+    QString settingsFile() const;
+
+    QPushButton* defaultButton() const { return defaultButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+    // Asked by a load: the show that loaded the window leaves it hidden.
+    void stayHiddenAfterLoad() { stayHidden_ = true; }
+    bool takeStayHidden() { return std::exchange(stayHidden_, false); }
+
+protected:
+    enum class Border { Fixed, Sizable, None };
+    struct Frame {
+        Border border = Border::Fixed;
+        bool minimizeBox = false;
+        bool maximizeBox = false;
+        bool closeBox = true;
+        bool centred = true; // false: the window stands where its constructor moved it
+    };
+    void setFrame(const Frame& frame);
+
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QPushButton* button);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Forms& forms_;
+    Frame frame_;
+    QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> cancelButton_;
+    bool stayHidden_ = false;
+    bool placed_ = false;
+};

@@ -1,0 +1,66 @@
+#include "forms/forms.h"
+
+#include <QTimer>
+
+Forms::Forms(Services& services, std::function<void()> quit)
+    : services_(services), quit_(std::move(quit)) {}
+
+Forms::~Forms() {
+    for (auto& [type, window] : loaded_)
+        delete window.data();
+}
+
+Form* Forms::find(std::type_index type) const {
+    const auto it = loaded_.find(type);
+    return it == loaded_.end() ? nullptr : it->second.data();
+}
+
+void Forms::showWindow(Form& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void Forms::unload(Form& window) {
+    const auto it = loaded_.find(typeid(window));
+    if (it == loaded_.end() || it->second != &window)
+        return; // already unloaded
+    loaded_.erase(it);
+    window.unloaded();
+    window.hide();
+    window.deleteLater();
+    endWhenNoneLoaded();
+}
+
+void Forms::endWhenNoneLoaded() {
+    // Checked on the event loop's next turn: a handler that unloads its own window and then
+    // shows another keeps the program alive.
+    if (checkQueued_ || ended_)
+        return;
+    checkQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        checkQueued_ = false;
+        if (loaded_.empty() && !ended_)
+            finish();
+    });
+}
+
+void Forms::end() {
+    if (ended_)
+        return;
+    auto windows = std::exchange(loaded_, {});
+    ended_ = true;
+    for (auto& [type, window] : windows) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
+    finish();
+}
+
+void Forms::finish() {
+    ended_ = true;
+    if (quit_)
+        std::exchange(quit_, nullptr)();
+}
