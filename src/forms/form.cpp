@@ -16,6 +16,13 @@ Services& Form::services() const { return forms_.services(); }
 
 QString Form::settingsFile() const { return settingsFilePath(forms_.services().programFolder); }
 
+bool Form::startProgram(const StartRequest& request) {
+    const StartResult result = services().processes.start(request);
+    if (!result.ok)
+        services().dialogs.message(result.error, {}, MessageButtons::Ok, MessageIcon::Critical);
+    return result.ok;
+}
+
 void Form::setFrame(const Frame& frame) {
     frame_ = frame;
     Qt::WindowFlags flags = Qt::Window;

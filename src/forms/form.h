@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/processstarter.h"
+
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -27,6 +29,10 @@ public:
     Services& services() const;
     // The settings file's path, built anew from the program's folder for every access.
     QString settingsFile() const;
+
+    // Starts a program through the process starter; when the start fails, says why in a
+    // message box with the critical icon. True when it started.
+    bool startProgram(const StartRequest& request);
 
     QPushButton* defaultButton() const { return defaultButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }

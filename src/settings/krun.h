@@ -6,6 +6,9 @@
 
 // The settings file krun.ini in the program's folder, read and written one key at a time.
 
+// A buffer that holds any path: reads of stored paths use it, so that a long path is never cut.
+inline constexpr int pathBufferSize = 32768;
+
 // The settings file's full path; built anew for every access.
 QString settingsFilePath(const QString& programFolder);
 
