@@ -174,8 +174,12 @@ WriteResult writeString(const QString& section, const QString& key,
     out.reserve(bytes.size() + keyLine.size() + sectionName.size() + 8);
     if (place.key) {
         appendLines(out, bytes, 0, place.key->begin);
-        if (value)
-            out.append(keyLine).append("\r\n");
+        if (value) {
+            // The key keeps its spelling; only what follows "=" changes.
+            const QByteArrayView line = view(bytes, *place.key);
+            out.append(line.first(line.indexOf('=') + 1)).append(value->toLocal8Bit());
+            out.append("\r\n");
+        }
         appendLines(out, bytes, place.key->next, bytes.size());
     } else if (place.sectionFound) {
         appendLines(out, bytes, 0, place.insertAt);

@@ -1,0 +1,159 @@
+#include "formstest.h"
+
+#include "platform/profile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Profile : public ::testing::Test {
+protected:
+    QString file() const { return dir.filePath("krun.ini"); }
+    void write(const QByteArray& bytes) const { writeFile(file(), bytes); }
+    QByteArray bytes() const { return readFile(file()); }
+    QString read(const QString& section, const QString& key, int size = 100) const {
+        return profile::readString(section, key, "dflt", size, file());
+    }
+    void set(const QString& section, const QString& key, const std::optional<QString>& value) {
+        const auto result = profile::writeString(section, key, value, file());
+        EXPECT_TRUE(result.ok) << result.error.toStdString();
+    }
+
+    QTemporaryDir dir;
+};
+
+struct ReadCase {
+    const char* name;
+    QByteArray file;
+    const char* section;
+    const char* key;
+    int size;
+    QString expected;
+};
+
+class ProfileRead : public Profile, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ProfileRead, GivesTheValueOrTheDefault) {
+    const ReadCase& c = GetParam();
+    write(c.file);
+    EXPECT_EQ(read(c.section, c.key, c.size), c.expected);
+}
+
+const QByteArray settings = "[MISC]\r\nfirstuse=no\r\nuser= Ann B \r\n[GAMEDIR]\r\n"
+                            "program=C:\\Games\\hl.exe\r\nmaps=\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileRead,
+    ::testing::Values(
+        ReadCase{"value", settings, "MISC", "firstuse", 100, "no"},
+        ReadCase{"sectionInOtherCase", settings, "gamedir", "PROGRAM", 100, "C:\\Games\\hl.exe"},
+        ReadCase{"sectionInMixedCase", settings, "Gamedir", "program", 100, "C:\\Games\\hl.exe"},
+        ReadCase{"blanksKeptForTheCaller", settings, "MISC", "user", 100, " Ann B "},
+        ReadCase{"emptyValueIsNotTheDefault", settings, "GAMEDIR", "maps", 100, ""},
+        ReadCase{"missingKey", settings, "MISC", "tfc", 100, "dflt"},
+        ReadCase{"missingSection", settings, "OTHER", "user", 100, "dflt"},
+        ReadCase{"keyOfAnotherSection", settings, "MISC", "program", 100, "dflt"},
+        ReadCase{"cutToTheBuffer", settings, "GAMEDIR", "program", 5, "C:\\G"},
+        ReadCase{"defaultCutToo", settings, "MISC", "tfc", 3, "df"},
+        ReadCase{"bufferOfOne", settings, "MISC", "firstuse", 1, ""},
+        ReadCase{"bufferBelowOne", settings, "MISC", "firstuse", 0, ""},
+        ReadCase{"blanksAroundNames", "[ MISC ]\n  firstuse  =yes\n", "misc", "FIRSTUSE", 100,
+                 "yes"},
+        ReadCase{"lfOnlyAndNoLastLineEnd", "[MISC]\nfirstuse=yes", "MISC", "firstuse", 100, "yes"},
+        ReadCase{"firstOfTwoKeys", "[MISC]\nk=1\nK=2\n", "MISC", "k", 100, "1"},
+        ReadCase{"firstOfTwoSections", "[A]\nk=1\n[a]\nk=2\n", "A", "k", 100, "1"},
+        ReadCase{"equalsInTheValue", "[A]\nk=x=y\n", "A", "k", 100, "x=y"},
+        ReadCase{"keyBeforeAnySection", "k=0\n[A]\nj=1\n", "A", "k", 100, "dflt"},
+        ReadCase{"lineWithoutEquals", "[A]\njunk line\nk=1\n", "A", "k", 100, "1"},
+        ReadCase{"binaryJunk", QByteArray("\x00\xff\xfe[A]\x00\n[A]\nk=1\n\x80\x81", 18), "A",
+                 "k", 100, "1"},
+        ReadCase{"emptyFile", "", "A", "k", 100, "dflt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Profile, MissingFileGivesTheDefault) { EXPECT_EQ(read("MISC", "firstuse"), "dflt"); }
+
+TEST_F(Profile, HugeLineIsReadAndKept) {
+    const QByteArray huge(10 * 1024 * 1024, 'x');
+    write("[A]\r\nbig=" + huge + "\r\nk=1\r\n");
+    EXPECT_EQ(read("A", "big", 8), "xxxxxxx");
+    set("A", "k", "2");
+    EXPECT_EQ(bytes(), "[A]\r\nbig=" + huge + "\r\nk=2\r\n");
+}
+
+struct WriteCase {
+    const char* name;
+    QByteArray before; // "<none>" for no file
+    const char* section;
+    const char* key;
+    std::optional<QString> value;
+    QByteArray after; // "<none>" for no file
+};
+
+class ProfileWrite : public Profile, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(ProfileWrite, ChangesOnlyItsKey) {
+    const WriteCase& c = GetParam();
+    if (c.before != "<none>")
+        write(c.before);
+    set(c.section, c.key, c.value);
+    if (c.after == "<none>")
+        EXPECT_FALSE(QFile::exists(file()));
+    else
+        EXPECT_EQ(bytes(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWrite,
+    ::testing::Values(
+        WriteCase{"createsTheFile", "<none>", "MISC", "user", "Ann", "[MISC]\r\nuser=Ann\r\n"},
+        WriteCase{"replacesAValue", "[MISC]\r\nuser=Ann\r\ntfc=true\r\n", "misc", "USER", "Bo",
+                  "[MISC]\r\nuser=Bo\r\ntfc=true\r\n"},
+        WriteCase{"keepsTheKeysSpelling", "[A]\r\n  Key = old\r\n", "A", "key", "new",
+                  "[A]\r\n  Key =new\r\n"},
+        WriteCase{"emptyTextKeepsTheKey", "[MISC]\r\nuser=Ann\r\n", "MISC", "user", "",
+                  "[MISC]\r\nuser=\r\n"},
+        WriteCase{"noValueRemovesTheKey", "[G]\r\na=1\r\ntfcdir=x\r\nb=2\r\n", "G", "tfcdir",
+                  std::nullopt, "[G]\r\na=1\r\nb=2\r\n"},
+        WriteCase{"removingAMissingKeyChangesNothing", "[G]\na=1", "G", "tfcdir", std::nullopt,
+                  "[G]\na=1"},
+        WriteCase{"removingFromNoFileCreatesNone", "<none>", "G", "k", std::nullopt, "<none>"},
+        WriteCase{"newKeyAtTheEndOfItsSection", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z",
+                  "3", "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+        WriteCase{"newKeyInAnEmptySection", "[A]\r\n[B]\r\n", "A", "z", "3",
+                  "[A]\r\nz=3\r\n[B]\r\n"},
+        WriteCase{"newSectionAtTheEnd", "[A]\r\nx=1", "GAMEDIR", "maps", "/m",
+                  "[A]\r\nx=1\r\n[GAMEDIR]\r\nmaps=/m\r\n"},
+        WriteCase{"otherLinesKeptAsTheyWere", "; note\n k = v \nstray\n[A]\nx =1\njunk\n", "A",
+                  "y", "2", "; note\r\n k = v \r\nstray\r\n[A]\r\nx =1\r\ny=2\r\njunk\r\n"},
+        WriteCase{"valueKeptExactly", "<none>", "A", "k", "  two  blanks  ",
+                  "[A]\r\nk=  two  blanks  \r\n"},
+        WriteCase{"binaryJunkSurvives", QByteArray("\xff\x00\xfe\n[A]\nk=1\n", 12), "A", "k", "2",
+                  QByteArray("\xff\x00\xfe\r\n[A]\r\nk=2\r\n", 15)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Profile, WriteThenReadRoundTripsNonAsciiText) {
+    set("MISC", "company", QString::fromUtf8("Équipe ÄÖ"));
+    EXPECT_EQ(read("MISC", "company"), QString::fromUtf8("Équipe ÄÖ"));
+}
+
+TEST_F(Profile, FailedWriteLeavesTheFileWholeAndSaysWhy) {
+    const QString folderAsFile = dir.filePath("sub");
+    writeFile(folderAsFile, "not a folder");
+    const auto result =
+        profile::writeString("A", "k", QString("1"), folderAsFile + "/krun.ini");
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(folderAsFile + "/krun.ini")) << result.error.toStdString();
+    EXPECT_EQ(readFile(folderAsFile), "not a folder");
+}
+
+TEST_F(Profile, WriteIntoADirectoryNamedAsTheFileFails) {
+    QDir(dir.path()).mkdir("krun.ini");
+    const auto result = profile::writeString("A", "k", QString("1"), file());
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "formstest.h"
+
+#include "settings/krun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsFile : public FormsTest {};
+
+struct GetPPSCase {
+    const char* name;
+    QByteArray stored; // the value line's text after "k="; "<none>" for no key
+    int max;
+    QString expected;
+};
+
+class GetPPSReads : public SettingsFile, public ::testing::WithParamInterface<GetPPSCase> {};
+
+TEST_P(GetPPSReads, TrimsLeadingBlanksAndCutsToMaxLessOne) {
+    const GetPPSCase& c = GetParam();
+    writeIni(c.stored == "<none>" ? QByteArray("[S]\r\n") : "[S]\r\nk=" + c.stored + "\r\n");
+    EXPECT_EQ(GetPPS("S", "k", "error", c.max, iniPath()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetPPSReads,
+    ::testing::Values(GetPPSCase{"plain", "abc", 100, "abc"},
+                      GetPPSCase{"exactlyMaxLessOne", "abcd", 5, "abcd"},
+                      GetPPSCase{"exactlyMax", "abcde", 5, "abcd"},
+                      GetPPSCase{"blanksAtBothEnds", "  ab c  ", 100, "ab c  "},
+                      GetPPSCase{"onlyBlanks", "   ", 100, ""},
+                      GetPPSCase{"blanksCutAtTheEnd", "ab   ", 4, "ab "},
+                      GetPPSCase{"tabsStay", "\tab\t", 100, "\tab\t"},
+                      GetPPSCase{"empty", "", 100, ""},
+                      GetPPSCase{"maxOne", "abc", 1, ""},
+                      GetPPSCase{"missingGivesDefault", "<none>", 100, "error"},
+                      GetPPSCase{"defaultIsCutToo", "<none>", 3, "er"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, DefaultWithBlanksLosesOnlyTheLeadingOnes) {
+    EXPECT_EQ(GetPPS("S", "k", "  d  ", 100, iniPath()), "d  ");
+}
+
+TEST_F(SettingsFile, NoFileGivesTheDefaultForEveryRead) {
+    EXPECT_EQ(GetPPS("MISC", "firstuse", "error", 100, iniPath()), "error");
+    EXPECT_EQ(GetPPS("MISC", "tfc", "error", 100, iniPath()), "error");
+}
+
+TEST_F(SettingsFile, SectionSpellingsFindOneSection) {
+    ASSERT_TRUE(WriteSetting("GAMEDIR", "program", QString("/g/hl.exe"), iniPath()).ok);
+    for (const char* section : {"GAMEDIR", "gamedir", "Gamedir"})
+        EXPECT_EQ(GetPPS(section, "program", "error", 200, iniPath()), "/g/hl.exe") << section;
+}
+
+TEST_F(SettingsFile, WriterStoresEmptyTextAndRemovesOnNoValue) {
+    ASSERT_TRUE(WriteSetting("GAMEDIR", "tfcdir", QString(""), iniPath()).ok);
+    EXPECT_EQ(GetPPS("GAMEDIR", "tfcdir", "error", 100, iniPath()), "");
+    ASSERT_TRUE(WriteSetting("GAMEDIR", "tfcdir", std::nullopt, iniPath()).ok);
+    EXPECT_EQ(GetPPS("GAMEDIR", "tfcdir", "error", 100, iniPath()), "error");
+}
+
+TEST_F(SettingsFile, PathIsBuiltFromTheProgramFolder) {
+    EXPECT_EQ(settingsFilePath("/opt/kestrune"), "/opt/kestrune/krun.ini");
+    EXPECT_EQ(settingsFilePath("/"), "/krun.ini");
+}
+
+} // namespace
