@@ -8,6 +8,8 @@
 namespace profile {
 namespace {
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 struct Line {
     qsizetype begin = 0; // first byte of the line
     qsizetype end = 0;   // one past its last byte, CR and LF excluded
@@ -32,12 +34,30 @@ public:
         return true;
     }
 
+    // Moves to the next line whose first non-blank character is '[', skipping all others.
+    void skipToHeader() {
+        while (pos_ < bytes_.size()) {
+            const qsizetype bracket = bytes_.indexOf('[', pos_);
+            if (bracket < 0) {
+                pos_ = bytes_.size();
+                return;
+            }
+            const qsizetype lineStart = bracket == 0 ? 0 : bytes_.lastIndexOf('\n', bracket - 1) + 1;
+            qsizetype i = std::max(lineStart, pos_);
+            while (i < bracket && isBlank(bytes_[i]))
+                ++i;
+            if (i == bracket && lineStart >= pos_) {
+                pos_ = lineStart;
+                return;
+            }
+            pos_ = bracket + 1;
+        }
+    }
+
 private:
     const QByteArray& bytes_;
     qsizetype pos_ = 0;
 };
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 QByteArrayView trimmed(QByteArrayView text) {
     qsizetype from = 0;
@@ -96,7 +116,12 @@ Place find(const QByteArray& bytes, QByteArrayView section, QByteArrayView key) 
     bool passedSection = false;
     LineReader reader(bytes);
     Line line;
-    while (reader.next(line)) {
+    for (;;) {
+        // Outside the section only section headers matter: other lines are not even looked at.
+        if (!inSection)
+            reader.skipToHeader();
+        if (!reader.next(line))
+            break;
         const Parsed parsed = parse(view(bytes, line));
         if (parsed.kind == Kind::Section) {
             if (inSection)
@@ -108,8 +133,6 @@ Place find(const QByteArray& bytes, QByteArrayView section, QByteArrayView key) 
             }
             continue;
         }
-        if (!inSection)
-            continue;
         if (parsed.kind == Kind::Key) {
             if (!place.key && sameName(parsed.name, key))
                 place.key = line;

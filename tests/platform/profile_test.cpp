@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"lineWithoutEquals", "[A]\njunk line\nk=1\n", "A", "k", 100, "1"},
         ReadCase{"binaryJunk", QByteArray("\x00\xff\xfe[A]\x00\n[A]\nk=1\n\x80\x81", 18), "A",
                  "k", 100, "1"},
-        ReadCase{"emptyFile", "", "A", "k", 100, "dflt"}),
+        ReadCase{"emptyFile", "", "A", "k", 100, "dflt"},
+        ReadCase{"bracketsInValuesAreNoHeaders", "[B]\nk=[A]\nj= [A]\n\t [A]\nk=1\n", "A", "k",
+                 100, "1"},
+        ReadCase{"headerOnTheFirstLineAfterJunk", "x[A]\n[A]\nk=2\n", "A", "k", 100, "2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Profile, MissingFileGivesTheDefault) { EXPECT_EQ(read("MISC", "firstuse"), "dflt"); }
