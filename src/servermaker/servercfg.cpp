@@ -1,0 +1,55 @@
+#include "servermaker/servercfg.h"
+
+#include <QSaveFile>
+
+QStringList serverCfgLines(const ServerOptions& o) {
+    QStringList lines;
+    const auto flag = [&lines](bool checked, const char* line) {
+        if (checked)
+            lines << QString::fromLatin1(line);
+    };
+    flag(o.dl, "cl_allowdownload 1");
+    flag(o.ul, "cl_allowupload 1");
+    flag(o.falldamage, "mp_falldamage 0");
+    flag(o.mp_autocrosshair, "mp_autocrosshair 0");
+    flag(o.mp_flashlight, "mp_flashlight 1");
+    flag(o.sv_cheats, "sv_cheats 1");
+    flag(o.mp_forcerespawn, "mp_forcerespawn 1");
+    flag(o.mp_footsteps, "mp_footsteps 1");
+    flag(o.falldamage, "falldamage 1");
+    flag(o.mp_weaponstay, "mp_weaponstay 1");
+    flag(o.mp_friendlyfire, "mp_friendlyfire 1");
+    flag(o.chase_active, "chase_active 1");
+    flag(o.cl_download_ingame, "cl_download_ingame 0");
+    lines << QStringLiteral("mp_fraglimit ") + o.fraglimit
+          << QStringLiteral("maxplayers ") + o.maxplayers
+          << QStringLiteral("sv_gravity ") + o.gravity
+          << QStringLiteral("sv_maxspectators ") + o.maxspectators
+          << QStringLiteral("hostname ") + o.partyname;
+    if (o.password)
+        lines << QStringLiteral("sv_password ") + o.passwordvalue;
+    return lines;
+}
+
+QByteArray serverCfgBytes(const ServerOptions& options) {
+    QByteArray bytes;
+    for (const QString& line : serverCfgLines(options))
+        bytes.append(line.toLocal8Bit()).append("\r\n");
+    return bytes;
+}
+
+QString serverCfgPath(const QString& valveFolder) {
+    return valveFolder + QStringLiteral("krun.cfg");
+}
+
+ServerCfgWrite WriteServerCfg(const QString& path, const ServerOptions& options) {
+    const QByteArray bytes = serverCfgBytes(options);
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         file.write(bytes) == bytes.size() && file.commit();
+    if (!written)
+        return {false, QStringLiteral("The server configuration file %1 cannot be written: %2")
+                           .arg(path, file.errorString())};
+    return {};
+}
