@@ -215,8 +215,8 @@ void DM::connectWidgets() {
 }
 
 void DM::load() {
-    maps->setFolder(
-        GetPPS(gameDir, QStringLiteral("maps"), QStringLiteral("error"), 100, settingsFile()));
+    maps->setFolder(GetPPS(gameDir, QStringLiteral("maps"), QStringLiteral("error"),
+                           pathBufferSize, settingsFile()));
     setBackColour(passwordvalue, ColourRole::ScrollBar);
 }
 
@@ -301,6 +301,16 @@ bool DM::optionsPass() {
 std::optional<QString> DM::writeServerCfg() {
     const QString valve = GetPPS(gameDir, QStringLiteral("valve"), QStringLiteral("error!"),
                                  pathBufferSize, settingsFile());
+    if (valve == QLatin1String("error!")) {
+        // Without the data folder the file would land in whatever folder is current.
+        services().dialogs.message(
+            QStringLiteral("The server configuration file cannot be written: the game's data "
+                           "folder (GAMEDIR/valve) is missing from %1. The first-use wizard "
+                           "stores it.")
+                .arg(settingsFile()),
+            {}, MessageButtons::Ok, MessageIcon::Critical);
+        return std::nullopt;
+    }
     const ServerCfgWrite written = WriteServerCfg(serverCfgPath(valve), options());
     if (!written.ok) {
         services().dialogs.message(written.error, {}, MessageButtons::Ok, MessageIcon::Critical);

@@ -304,14 +304,24 @@ TEST_F(DmWindow, AFileThatCannotBeWrittenIsReportedAndNothingFollows) {
     EXPECT_TRUE(QFileInfo(inTheWay + "krun.cfg").isDir());
 }
 
-TEST_F(DmWindow, WithoutADataFolderTheFileGoesIntoTheCurrentFolder) {
+TEST_F(DmWindow, WithoutADataFolderNothingIsWrittenAndTheUserIsTold) {
     writeIni("[GAMEDIR]\r\nmaps=" + mapsFolder.toLocal8Bit() + "\r\n");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(programFolder()));
-    open().save->click();
+    DM& dm = open();
+    dm.save->click();
+    dm.SelMap->setText("crossfire");
+    dm.Command1->click();
     QDir::setCurrent(previous);
-    EXPECT_EQ(readFile(programFolder() + "/error!krun.cfg"), crLfLines(initialLines));
-    EXPECT_EQ(oneMessage().text, "You're krun.cfg file has been saved in error!");
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + "/error!krun.cfg"));
+    EXPECT_TRUE(processes.starts.empty());
+    const auto shown = dialogs.takeMessages();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& box : shown) {
+        EXPECT_TRUE(box.text.contains("GAMEDIR/valve")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(iniPath())) << box.text.toStdString();
+        EXPECT_EQ(box.icon, MessageIcon::Critical);
+    }
 }
 
 TEST_F(DmWindow, MissingMapsFolderGivesAnEmptyListAndSelectChangesNothing) {
