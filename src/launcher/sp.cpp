@@ -3,6 +3,9 @@
 #include "forms/colours.h"
 #include "forms/forms.h"
 #include "launcher/backup.h"
+#include "launcher/connect.h"
+#include "launcher/frmabout.h"
+#include "servermaker/dm.h"
 #include "settings/frmini.h"
 #include "settings/krun.h"
 #include "setup/config.h"
@@ -332,6 +335,9 @@ void sp::connectWidgets() {
     QObject::connect(mnuEdititmReset, &QAction::triggered, this, &sp::mnuEdititmReset_Click);
     QObject::connect(mnuKRUNitmView, &QAction::triggered, this, &sp::openOver<frmINI>);
     QObject::connect(mnuEdititmBackup, &QAction::triggered, this, &sp::mnuEdititmBackup_Click);
+    QObject::connect(mnuFileitmConnect, &QAction::triggered, this, &sp::openTool<connectTool>);
+    QObject::connect(mnuConfigitmDMM, &QAction::triggered, this, &sp::openTool<DM>);
+    QObject::connect(mnuHelpitmAbout, &QAction::triggered, this, &sp::openOver<frmAbout>);
     // mnuEdititm carries its own check mark: each click reverses it.
 }
 

@@ -30,22 +30,22 @@ INSTANTIATE_TEST_SUITE_P(
 class SettingsFileWindow : public FormsTest {};
 
 TEST_F(SettingsFileWindow, ShowsTheFileAndNeverWritesIt) {
-    writeIni("[MISC]\r\nfirstuse=no\r\n");
+    writeIni("[MISC]\r\nfirstuse=no\r\ntfc=false\r\n");
     forms.get<sp>(); // keeps the program alive between the two openings
     frmINI& window = forms.show<frmINI>();
     EXPECT_EQ(window.windowTitle(), "krun.ini content");
-    EXPECT_EQ(window.Text1->toPlainText(), "[MISC]\nfirstuse=no\n");
+    EXPECT_EQ(window.Text1->toPlainText(), "[MISC]\nfirstuse=no\ntfc=false\n");
     window.Text1->setPlainText("typed over");
     forms.unload<frmINI>();
     settle();
-    EXPECT_EQ(iniBytes(), "[MISC]\r\nfirstuse=no\r\n");
-    EXPECT_EQ(forms.show<frmINI>().Text1->toPlainText(), "[MISC]\nfirstuse=no\n");
+    EXPECT_EQ(iniBytes(), "[MISC]\r\nfirstuse=no\r\ntfc=false\r\n");
+    EXPECT_EQ(forms.show<frmINI>().Text1->toPlainText(), "[MISC]\nfirstuse=no\ntfc=false\n");
     forms.unload<frmINI>();
     forms.unload<sp>();
 }
 
 TEST_F(SettingsFileWindow, ClosingEnablesTheMainWindow) {
-    writeIni("[MISC]\r\n");
+    writeIni("[MISC]\r\ntfc=true\r\n");
     sp& main = forms.get<sp>();
     main.setEnabled(false);
     forms.show<frmINI>().close();

@@ -65,6 +65,15 @@ TEST_F(StartUp, PictureHasItsSizeAndTheWindowHidesItsBottomRow) {
     forms.unload<splash>();
 }
 
+TEST_F(StartUp, WithoutSettingsFileTheMainWindowReportsTheMissingConfiguration) {
+    startUp();
+    const auto shown = dialogs.takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "You did not configure completly the Kestrune");
+    EXPECT_TRUE(forms.isLoaded<sp>());
+    EXPECT_FALSE(forms.isLoaded<firstuse1>());
+}
+
 TEST_F(StartUp, DecidesOnce) {
     writeIni("[MISC]\r\nfirstuse=yes\r\n");
     startUp();
