@@ -5,6 +5,7 @@
 #include "launcher/backup.h"
 #include "launcher/connect.h"
 #include "launcher/frmabout.h"
+#include "mapcycle/frmmapcyle.h"
 #include "servermaker/dm.h"
 #include "settings/frmini.h"
 #include "settings/krun.h"
@@ -337,6 +338,7 @@ void sp::connectWidgets() {
     QObject::connect(mnuEdititmBackup, &QAction::triggered, this, &sp::mnuEdititmBackup_Click);
     QObject::connect(mnuFileitmConnect, &QAction::triggered, this, &sp::openTool<connectTool>);
     QObject::connect(mnuConfigitmDMM, &QAction::triggered, this, &sp::openTool<DM>);
+    QObject::connect(mnuFileMapcleItm, &QAction::triggered, this, &sp::openTool<frmMapCyle>);
     QObject::connect(mnuHelpitmAbout, &QAction::triggered, this, &sp::openOver<frmAbout>);
     // mnuEdititm carries its own check mark: each click reverses it.
 }
