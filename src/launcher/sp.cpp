@@ -1,5 +1,6 @@
 #include "launcher/sp.h"
 
+#include "advanced/frmadvanced.h"
 #include "forms/colours.h"
 #include "forms/forms.h"
 #include "launcher/backup.h"
@@ -336,6 +337,7 @@ void sp::connectWidgets() {
     QObject::connect(mnuEdititmReset, &QAction::triggered, this, &sp::mnuEdititmReset_Click);
     QObject::connect(mnuKRUNitmView, &QAction::triggered, this, &sp::openOver<frmINI>);
     QObject::connect(mnuEdititmBackup, &QAction::triggered, this, &sp::mnuEdititmBackup_Click);
+    QObject::connect(mnuFileitmBRISO, &QAction::triggered, this, &sp::openTool<frmAdvanced>);
     QObject::connect(mnuFileitmConnect, &QAction::triggered, this, &sp::openTool<connectTool>);
     QObject::connect(mnuConfigitmDMM, &QAction::triggered, this, &sp::openTool<DM>);
     QObject::connect(mnuFileMapcleItm, &QAction::triggered, this, &sp::openTool<frmMapCyle>);
