@@ -1,8 +1,150 @@
 #include "setup/config.h"
 
-config::config(Forms& forms) : Form(forms) {
+#include "forms/colours.h"
+#include "forms/forms.h"
+#include "launcher/sp.h"
+#include "setup/dirmaps.h"
+#include "setup/dirmapstfc.h"
+#include "setup/gamepaths.h"
+#include "setup/settingswrites.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+config::config(Forms& forms) : Form(forms), commonHLEXE(services().dialogs) {
+    createWidgets();
+    connectWidgets();
+}
+
+void config::createWidgets() {
     setFrame({.border = Border::Fixed, .closeBox = false, .centred = false});
     setWindowTitle(QStringLiteral("Configuration"));
     move(509, 238);
-    resize(420, 240);
+
+    frmHLC = new QGroupBox(QStringLiteral("Half-Life :"), this);
+    frmHLC->setObjectName(QStringLiteral("frmHLC"));
+    Label1 = new QLabel(QStringLiteral("Program :"), frmHLC);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    program = new QLineEdit(frmHLC);
+    program->setObjectName(QStringLiteral("program"));
+    Command2 = new QPushButton(QStringLiteral("Browse"), frmHLC);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    lblMaps = new QLabel(QStringLiteral("Maps dir : "), frmHLC);
+    lblMaps->setObjectName(QStringLiteral("lblMaps"));
+    txtMaps = new QLineEdit(frmHLC);
+    txtMaps->setObjectName(QStringLiteral("txtMaps"));
+    cmdMaps = new QPushButton(QStringLiteral("Browse"), frmHLC);
+    cmdMaps->setObjectName(QStringLiteral("cmdMaps"));
+    auto* hlcLayout = new QGridLayout(frmHLC);
+    hlcLayout->addWidget(Label1, 0, 0);
+    hlcLayout->addWidget(program, 0, 1);
+    hlcLayout->addWidget(Command2, 0, 2);
+    hlcLayout->addWidget(lblMaps, 1, 0);
+    hlcLayout->addWidget(txtMaps, 1, 1);
+    hlcLayout->addWidget(cmdMaps, 1, 2);
+
+    chkTFC = new QCheckBox(QStringLiteral("&Team Fortress Classic is installed"), this);
+    chkTFC->setObjectName(QStringLiteral("chkTFC"));
+
+    frmTFC = new QGroupBox(QStringLiteral("Team Fortress Classic "), this);
+    frmTFC->setObjectName(QStringLiteral("frmTFC"));
+    tfcCaption = new QLabel(QStringLiteral("TFC maps dir : "), frmTFC);
+    tfcCaption->setObjectName(QStringLiteral("tfcCaption"));
+    TFCmaps = new QLineEdit(frmTFC);
+    TFCmaps->setObjectName(QStringLiteral("TFCmaps"));
+    TFCmaps->setEnabled(false);
+    setBackColour(TFCmaps, ColourRole::ScrollBar);
+    cmdTFCMaps = new QPushButton(QStringLiteral("Browse"), frmTFC);
+    cmdTFCMaps->setObjectName(QStringLiteral("cmdTFCMaps"));
+    auto* tfcLayout = new QGridLayout(frmTFC);
+    tfcLayout->addWidget(tfcCaption, 0, 0);
+    tfcLayout->addWidget(TFCmaps, 0, 1);
+    tfcLayout->addWidget(cmdTFCMaps, 0, 2);
+
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setToolTip(QStringLiteral("Saves parameters in \"krun.ini\""));
+    setDefaultButton(cmdOK);
+    // Cancel is no cancel button: Escape does nothing here.
+    Command3 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(Command3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frmHLC);
+    layout->addWidget(chkTFC);
+    layout->addWidget(frmTFC);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    setMinimumWidth(440);
+
+    setTabOrder(Command3, cmdOK);
+    setTabOrder(cmdOK, cmdMaps);
+    setTabOrder(cmdMaps, txtMaps);
+    setTabOrder(txtMaps, program);
+    setTabOrder(program, Command2);
+    setTabOrder(Command2, chkTFC);
+    setTabOrder(chkTFC, cmdTFCMaps);
+    setTabOrder(cmdTFCMaps, TFCmaps);
+    Command3->setFocus();
+}
+
+void config::connectWidgets() {
+    connect(chkTFC, &QCheckBox::toggled, this, &config::chkTFC_Click);
+    connect(Command2, &QPushButton::clicked, this, &config::Command2_Click);
+    connect(cmdMaps, &QPushButton::clicked, this, &config::cmdMaps_Click);
+    connect(cmdTFCMaps, &QPushButton::clicked, this, &config::cmdTFCMaps_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &config::cmdOK_Click);
+    connect(Command3, &QPushButton::clicked, this, &config::Command3_Click);
+}
+
+void config::load() {
+    loadGamePaths({program, txtMaps, chkTFC, TFCmaps}, settingsFile());
+}
+
+void config::chkTFC_Click() {
+    showTfcMapsState({program, txtMaps, chkTFC, TFCmaps});
+}
+
+void config::Command2_Click() {
+    commonHLEXE.dialogTitle = QStringLiteral("Choose your Half-Life executable");
+    commonHLEXE.filter = QStringLiteral("Half-Life executable (hl.exe) | hl.exe");
+    commonHLEXE.showOpen();
+    // Cancel puts back the file name the dialog keeps: empty until a file has been chosen.
+    program->setText(commonHLEXE.fileName());
+}
+
+void config::cmdMaps_Click() {
+    // Any caption but the wizard's sends the picker's folder to this dialog.
+    forms().show<DirMaps>().setWindowTitle(QStringLiteral("Where are your Half-Life maps ?"));
+}
+
+void config::cmdTFCMaps_Click() {
+    forms().show<DirMapsTFC>().setWindowTitle(
+        QStringLiteral("Where are installed your TFC maps ?"));
+}
+
+void config::cmdOK_Click() {
+    // No checks: the boxes are stored as they stand, "error" and empty texts included.
+    SettingsWrites writes(*this);
+    writes.write(QStringLiteral("MISC"), QStringLiteral("tfc"),
+                 tfcSetting({program, txtMaps, chkTFC, TFCmaps}));
+    writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("program"), program->text());
+    writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("maps"), txtMaps->text());
+    writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("tfcmaps"), TFCmaps->text());
+    writes.reportFailure();
+    forms().show<sp>();
+    forms().unload(*this);
+}
+
+void config::Command3_Click() {
+    // The main window comes back: loaded afresh when the menu opened this dialog, only made
+    // visible again when its own load did.
+    forms().show<sp>();
+    forms().unload(*this);
 }

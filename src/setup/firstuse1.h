@@ -2,6 +2,9 @@
 
 #include "forms/form.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 // Wizard page 1: welcome.
 class firstuse1 final : public Form {
     Q_OBJECT
@@ -9,4 +12,15 @@ class firstuse1 final : public Form {
 
 public:
     explicit firstuse1(Forms& forms);
+
+    QLabel* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* cmdNext = nullptr;
+
+private:
+    void createWidgets();
+    void connectWidgets();
+
+    void cmdNext_Click();
 };

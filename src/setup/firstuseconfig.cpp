@@ -1,0 +1,168 @@
+#include "setup/firstuseconfig.h"
+
+#include "forms/colours.h"
+#include "forms/forms.h"
+#include "setup/configtfc.h"
+#include "setup/dirmaps.h"
+#include "setup/firstuse2.h"
+#include "setup/firstusedone.h"
+#include "setup/gamepaths.h"
+#include "setup/settingswrites.h"
+#include "setup/wizardpictures.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+firstuseconfig::firstuseconfig(Forms& forms) : Form(forms), commonHLEXE(services().dialogs) {
+    createWidgets();
+    connectWidgets();
+}
+
+void firstuseconfig::createWidgets() {
+    setFrame({.border = Border::Fixed, .closeBox = false});
+    setWindowTitle(QStringLiteral("Configuration"));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(wizardpictures::stepPicture(3));
+    Picture1->setFixedSize(100, 200);
+
+    frmHLC = new QGroupBox(QStringLiteral("Half-Life "), this);
+    frmHLC->setObjectName(QStringLiteral("frmHLC"));
+    Label1 = new QLabel(QStringLiteral("Program : "), frmHLC);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    program = new QLineEdit(frmHLC);
+    program->setObjectName(QStringLiteral("program"));
+    Command2 = new QPushButton(QStringLiteral("Browse"), frmHLC);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    lblMaps = new QLabel(QStringLiteral("Maps dir : "), frmHLC);
+    lblMaps->setObjectName(QStringLiteral("lblMaps"));
+    txtMaps = new QLineEdit(frmHLC);
+    txtMaps->setObjectName(QStringLiteral("txtMaps"));
+    cmdMaps = new QPushButton(QStringLiteral("Browse"), frmHLC);
+    cmdMaps->setObjectName(QStringLiteral("cmdMaps"));
+    auto* hlcLayout = new QGridLayout(frmHLC);
+    hlcLayout->addWidget(Label1, 0, 0);
+    hlcLayout->addWidget(program, 0, 1);
+    hlcLayout->addWidget(Command2, 0, 2);
+    hlcLayout->addWidget(lblMaps, 1, 0);
+    hlcLayout->addWidget(txtMaps, 1, 1);
+    hlcLayout->addWidget(cmdMaps, 1, 2);
+
+    chkTFC = new QCheckBox(QStringLiteral("&Team Fortress Classic is installed"), this);
+    chkTFC->setObjectName(QStringLiteral("chkTFC"));
+
+    frmTFC = new QGroupBox(QStringLiteral("Team Fortress Classic "), this);
+    frmTFC->setObjectName(QStringLiteral("frmTFC"));
+    tfcCaption = new QLabel(QStringLiteral("TFC maps dir : "), frmTFC);
+    tfcCaption->setObjectName(QStringLiteral("tfcCaption"));
+    TFCmaps = new QLineEdit(frmTFC);
+    TFCmaps->setObjectName(QStringLiteral("TFCmaps"));
+    TFCmaps->setEnabled(false);
+    setBackColour(TFCmaps, ColourRole::ScrollBar);
+    cmdTFCMaps = new QPushButton(QStringLiteral("Browse"), frmTFC);
+    cmdTFCMaps->setObjectName(QStringLiteral("cmdTFCMaps"));
+    auto* tfcLayout = new QGridLayout(frmTFC);
+    tfcLayout->addWidget(tfcCaption, 0, 0);
+    tfcLayout->addWidget(TFCmaps, 0, 1);
+    tfcLayout->addWidget(cmdTFCMaps, 0, 2);
+
+    cmdPrev = new QPushButton(QStringLiteral("< &Previous"), this);
+    cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
+    cmdFinish = new QPushButton(QStringLiteral("&Next >"), this);
+    cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
+    setDefaultButton(cmdFinish);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPrev);
+    buttons->addWidget(cmdFinish);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Picture1, 0, 0, 5, 1, Qt::AlignTop);
+    layout->addWidget(frmHLC, 0, 1);
+    layout->addWidget(chkTFC, 1, 1);
+    layout->addWidget(frmTFC, 2, 1);
+    layout->setRowStretch(3, 1);
+    layout->addLayout(buttons, 4, 1);
+    layout->setColumnMinimumWidth(1, 360);
+
+    setTabOrder(cmdFinish, cmdPrev);
+    setTabOrder(cmdPrev, cmdMaps);
+    setTabOrder(cmdMaps, txtMaps);
+    setTabOrder(txtMaps, program);
+    setTabOrder(program, Command2);
+    setTabOrder(Command2, chkTFC);
+    setTabOrder(chkTFC, cmdTFCMaps);
+    setTabOrder(cmdTFCMaps, TFCmaps);
+    cmdFinish->setFocus();
+}
+
+void firstuseconfig::connectWidgets() {
+    connect(chkTFC, &QCheckBox::toggled, this, &firstuseconfig::chkTFC_Click);
+    connect(Command2, &QPushButton::clicked, this, &firstuseconfig::Command2_Click);
+    connect(cmdMaps, &QPushButton::clicked, this, &firstuseconfig::cmdMaps_Click);
+    connect(cmdTFCMaps, &QPushButton::clicked, this, &firstuseconfig::cmdTFCMaps_Click);
+    connect(cmdPrev, &QPushButton::clicked, this, &firstuseconfig::cmdPrev_Click);
+    connect(cmdFinish, &QPushButton::clicked, this, &firstuseconfig::cmdFinish_Click);
+}
+
+void firstuseconfig::load() {
+    loadGamePaths({program, txtMaps, chkTFC, TFCmaps}, settingsFile());
+}
+
+void firstuseconfig::chkTFC_Click() {
+    showTfcMapsState({program, txtMaps, chkTFC, TFCmaps});
+}
+
+void firstuseconfig::Command2_Click() {
+    commonHLEXE.dialogTitle = QStringLiteral("Choose your program");
+    commonHLEXE.filter = QStringLiteral("Half-Life Program (hl.exe) | hl.exe");
+    commonHLEXE.showOpen();
+    // Cancel puts back the file name the dialog keeps: empty until a file has been chosen.
+    program->setText(commonHLEXE.fileName());
+}
+
+void firstuseconfig::cmdMaps_Click() {
+    // The caption comes first: it is what sends the picker's folder to this page.
+    forms().get<DirMaps>().setWindowTitle(DirMaps::wizardCaption);
+    forms().show<DirMaps>();
+}
+
+void firstuseconfig::cmdTFCMaps_Click() {
+    forms().show<configtfc>();
+}
+
+void firstuseconfig::cmdPrev_Click() {
+    forms().show<firstuse2>();
+    forms().unload(*this);
+}
+
+void firstuseconfig::cmdFinish_Click() {
+    // Everything is stored first, so a refused Next has already saved what the boxes hold.
+    SettingsWrites writes(*this);
+    writes.write(QStringLiteral("MISC"), QStringLiteral("tfc"),
+                 tfcSetting({program, txtMaps, chkTFC, TFCmaps}));
+    if (chkTFC->isChecked())
+        writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("tfcmaps"), TFCmaps->text());
+    writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("program"), program->text());
+    writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("maps"), txtMaps->text());
+    writes.reportFailure();
+
+    if (program->text().isEmpty()) {
+        services().dialogs.message(
+            QStringLiteral("You must specify where the Half-Life program (hl.exe) is"));
+        return;
+    }
+    if (txtMaps->text().isEmpty()) {
+        services().dialogs.message(QStringLiteral("You must specify where Half-Life is installed"));
+        return;
+    }
+    if (chkTFC->isChecked() && TFCmaps->text().isEmpty()) {
+        services().dialogs.message(
+            QStringLiteral("You must specify where is installed TFC, or uncheck the ratio"));
+        return;
+    }
+    forms().show<firstusedone>();
+    forms().unload(*this);
+}
