@@ -138,13 +138,15 @@ void config::cmdOK_Click() {
     writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("maps"), txtMaps->text());
     writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("tfcmaps"), TFCmaps->text());
     writes.reportFailure();
-    forms().show<sp>();
+    // Unloaded first: when the settings still lack MISC/tfc the main window's load opens this
+    // dialog again, and that must be a fresh one, not this one on its way out.
     forms().unload(*this);
+    forms().show<sp>();
 }
 
 void config::Command3_Click() {
     // The main window comes back: loaded afresh when the menu opened this dialog, only made
-    // visible again when its own load did.
-    forms().show<sp>();
+    // visible again when its own load did. Unloaded first, as OK does.
     forms().unload(*this);
+    forms().show<sp>();
 }

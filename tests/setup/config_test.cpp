@@ -139,6 +139,7 @@ TEST_F(Config, BrowseForTheProgramUsesItsOwnTitleAndFilter) {
 }
 
 TEST_F(Config, BrowseButtonsShowThePickersAndCaptionThem) {
+    writeIni("[MISC]\r\ntfc=false\r\n");
     config& dialog = forms.show<config>();
     click(dialog.cmdMaps);
     EXPECT_TRUE(loaded<DirMaps>().isVisible());
@@ -154,10 +155,13 @@ TEST_F(Config, SettingsThatCannotBeSavedAreReported) {
     blockSettingsFile();
     click(forms.show<config>().cmdOK);
     const auto boxes = dialogs.takeMessages();
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u) << "the failed writes, then the main window's own report";
     EXPECT_TRUE(boxes[0].text.startsWith("The settings were not saved: "));
     EXPECT_EQ(boxes[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(loadedWindows(forms), Names{"sp"});
+    EXPECT_EQ(boxes[1].text, "You did not configure completly the Kestrune");
+    EXPECT_EQ(loadedWindows(forms), (Names{"config", "sp"}));
+    EXPECT_TRUE(loaded<config>().isVisible()) << "a fresh dialog, not the one that closed";
+    EXPECT_FALSE(loaded<sp>().isVisible());
 }
 
 } // namespace

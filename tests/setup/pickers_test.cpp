@@ -289,6 +289,7 @@ TEST_F(Pickers, OkAfterTheOpenerWasUnloadedWritesNothingAndCloses) {
     click(loaded<configtfc>().Command1);
     EXPECT_EQ(loadedWindows(forms), Names{"firstuse2"}) << "the page is not loaded again";
 
+    writeIni("[MISC]\r\ntfc=false\r\n");
     forms.get<sp>();
     click(forms.show<config>().cmdMaps);
     click(loaded<config>().cmdOK);

@@ -179,7 +179,15 @@ TEST_P(WizardFinish, DerivesTheGameFoldersAndMarksTheFirstUseDone) {
     EXPECT_EQ(setting("GAMEDIR", "tfcdir"), c.tfcdir);
     EXPECT_EQ(setting("GAMEDIR", "dds"), c.dds);
     EXPECT_EQ(setting("MISC", "firstuse"), "no");
-    EXPECT_EQ(loadedWindows(forms), Names{"sp"});
+    if (c.tfc.isEmpty()) {
+        // Without MISC/tfc the main window finds the program not configured.
+        const auto boxes = dialogs.takeMessages();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "You did not configure completly the Kestrune");
+        EXPECT_EQ(loadedWindows(forms), (Names{"config", "sp"}));
+    } else {
+        EXPECT_EQ(loadedWindows(forms), Names{"sp"});
+    }
 }
 
 const QByteArray longFolder = "/" + QByteArray(120, 'x');
@@ -238,9 +246,10 @@ TEST_F(Wizard, SettingsThatCannotBeSavedAreReportedAndTheWizardGoesOn) {
     forms.unload<firstuseconfig>();
     click(forms.show<firstusedone>().cmdFinish);
     boxes = dialogs.takeMessages();
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u) << "the failed writes, then the main window's own report";
     EXPECT_EQ(boxes[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(loadedWindows(forms), Names{"sp"});
+    EXPECT_EQ(boxes[1].text, "You did not configure completly the Kestrune");
+    EXPECT_EQ(loadedWindows(forms), (Names{"config", "sp"}));
 }
 
 TEST(WizardPictures, EachStepPictureHighlightsItsOwnDigit) {
