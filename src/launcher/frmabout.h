@@ -12,7 +12,7 @@
 namespace aboutTexts {
 inline const QString makerNotice = QStringLiteral("Made by the Kestrune developers");
 inline const QString firstSite = QStringLiteral("none: Kestrune has no web site of its own");
-inline const QString secondSite = QStringLiteral("no other site speaks for it either");
+inline const QString secondSite = QStringLiteral("and no other address is given");
 } // namespace aboutTexts
 
 // A label that reports a click of the left mouse button on it.

@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
+
 splash::splash(Forms& forms) : Form(forms) {
     setFrame({.border = Border::None, .closeBox = false});
     setWindowTitle(QStringLiteral("Form1"));
@@ -68,25 +70,32 @@ QPixmap splash::picture() {
     painter.setBrush(QColor(28, 16, 30));
     painter.drawPath(ridge);
 
+    // Buildings of a walled compound standing on the ridge.
     painter.setBrush(QColor(14, 8, 18));
-    const int towers[][4] = {{60, 250, 26, 70}, {100, 270, 80, 50}, {200, 236, 18, 90},
-                             {230, 262, 60, 60}};
-    for (const auto& t : towers)
-        painter.drawRect(t[0], t[1], t[2], t[3]);
+    const int buildings[][4] = {{60, 262, 26, 98}, {96, 282, 80, 78}, {200, 248, 18, 112},
+                                {230, 274, 60, 86}};
+    for (const auto& b : buildings)
+        painter.drawRect(b[0], b[1], b[2], b[3]);
 
-    // The emblem: an orange ring around a lambda.
+    // The program's emblem: an orange hexagon around a "K".
     const QPointF centre(120, 120);
-    painter.setPen(QPen(QColor(255, 140, 0), 8));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, 62, 62);
-    QPainterPath lambda;
-    lambda.moveTo(centre + QPointF(-34, 40));
-    lambda.lineTo(centre + QPointF(-2, -8));
-    lambda.moveTo(centre + QPointF(-22, -40));
-    lambda.lineTo(centre + QPointF(-6, -40));
-    lambda.lineTo(centre + QPointF(38, 40));
+    QPolygonF hexagon;
+    for (int corner = 0; corner < 6; ++corner) {
+        const double angle = (60.0 * corner - 90.0) * 3.14159265358979 / 180.0;
+        hexagon << centre + QPointF(62 * std::cos(angle), 62 * std::sin(angle));
+    }
+    painter.setPen(QPen(QColor(255, 140, 0), 8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(QColor(40, 16, 48, 200));
+    painter.drawPolygon(hexagon);
+    QPainterPath letter;
+    letter.moveTo(centre + QPointF(-22, -36));
+    letter.lineTo(centre + QPointF(-22, 36));
+    letter.moveTo(centre + QPointF(24, -36));
+    letter.lineTo(centre + QPointF(-18, 2));
+    letter.lineTo(centre + QPointF(26, 36));
     painter.setPen(QPen(QColor(255, 140, 0), 12, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawPath(lambda);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(letter);
 
     QFont title(QStringLiteral("Sans Serif"), 54, QFont::Black);
     painter.setFont(title);
@@ -97,7 +106,7 @@ QPixmap splash::picture() {
     painter.drawText(QRect(210, 60, 400, 110), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Kestrune"));
 
-    QFont subtitle(QStringLiteral("Sans Serif"), 13, QFont::DemiBold);
+    QFont subtitle(QStringLiteral("Sans Serif"), 11, QFont::DemiBold);
     painter.setFont(subtitle);
     painter.setPen(QColor(255, 214, 160));
     painter.drawText(QRect(214, 160, 390, 30), Qt::AlignLeft | Qt::AlignVCenter,
