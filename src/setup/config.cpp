@@ -8,7 +8,6 @@
 #include "setup/gamepaths.h"
 #include "setup/settingswrites.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -22,45 +21,7 @@ void config::createWidgets() {
     setWindowTitle(QStringLiteral("Configuration"));
     move(509, 238);
 
-    frmHLC = new QGroupBox(QStringLiteral("Half-Life :"), this);
-    frmHLC->setObjectName(QStringLiteral("frmHLC"));
-    Label1 = new QLabel(QStringLiteral("Program :"), frmHLC);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    program = new QLineEdit(frmHLC);
-    program->setObjectName(QStringLiteral("program"));
-    Command2 = new QPushButton(QStringLiteral("Browse"), frmHLC);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    lblMaps = new QLabel(QStringLiteral("Maps dir : "), frmHLC);
-    lblMaps->setObjectName(QStringLiteral("lblMaps"));
-    txtMaps = new QLineEdit(frmHLC);
-    txtMaps->setObjectName(QStringLiteral("txtMaps"));
-    cmdMaps = new QPushButton(QStringLiteral("Browse"), frmHLC);
-    cmdMaps->setObjectName(QStringLiteral("cmdMaps"));
-    auto* hlcLayout = new QGridLayout(frmHLC);
-    hlcLayout->addWidget(Label1, 0, 0);
-    hlcLayout->addWidget(program, 0, 1);
-    hlcLayout->addWidget(Command2, 0, 2);
-    hlcLayout->addWidget(lblMaps, 1, 0);
-    hlcLayout->addWidget(txtMaps, 1, 1);
-    hlcLayout->addWidget(cmdMaps, 1, 2);
-
-    chkTFC = new QCheckBox(QStringLiteral("&Team Fortress Classic is installed"), this);
-    chkTFC->setObjectName(QStringLiteral("chkTFC"));
-
-    frmTFC = new QGroupBox(QStringLiteral("Team Fortress Classic "), this);
-    frmTFC->setObjectName(QStringLiteral("frmTFC"));
-    tfcCaption = new QLabel(QStringLiteral("TFC maps dir : "), frmTFC);
-    tfcCaption->setObjectName(QStringLiteral("tfcCaption"));
-    TFCmaps = new QLineEdit(frmTFC);
-    TFCmaps->setObjectName(QStringLiteral("TFCmaps"));
-    TFCmaps->setEnabled(false);
-    setBackColour(TFCmaps, ColourRole::ScrollBar);
-    cmdTFCMaps = new QPushButton(QStringLiteral("Browse"), frmTFC);
-    cmdTFCMaps->setObjectName(QStringLiteral("cmdTFCMaps"));
-    auto* tfcLayout = new QGridLayout(frmTFC);
-    tfcLayout->addWidget(tfcCaption, 0, 0);
-    tfcLayout->addWidget(TFCmaps, 0, 1);
-    tfcLayout->addWidget(cmdTFCMaps, 0, 2);
+    createGamePathsFields(this, QStringLiteral("Half-Life :"), QStringLiteral("Program :"));
 
     cmdOK = new QPushButton(QStringLiteral("Ok"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -83,15 +44,7 @@ void config::createWidgets() {
     layout->addLayout(buttons);
     setMinimumWidth(440);
 
-    setTabOrder(Command3, cmdOK);
-    setTabOrder(cmdOK, cmdMaps);
-    setTabOrder(cmdMaps, txtMaps);
-    setTabOrder(txtMaps, program);
-    setTabOrder(program, Command2);
-    setTabOrder(Command2, chkTFC);
-    setTabOrder(chkTFC, cmdTFCMaps);
-    setTabOrder(cmdTFCMaps, TFCmaps);
-    Command3->setFocus();
+    setGamePathsKeyboardOrder(Command3, cmdOK);
 }
 
 void config::connectWidgets() {
@@ -104,11 +57,11 @@ void config::connectWidgets() {
 }
 
 void config::load() {
-    loadGamePaths({program, txtMaps, chkTFC, TFCmaps}, settingsFile());
+    loadGamePaths(settingsFile());
 }
 
 void config::chkTFC_Click() {
-    showTfcMapsState({program, txtMaps, chkTFC, TFCmaps});
+    showTfcMapsState();
 }
 
 void config::Command2_Click() {
@@ -132,8 +85,7 @@ void config::cmdTFCMaps_Click() {
 void config::cmdOK_Click() {
     // No checks: the boxes are stored as they stand, "error" and empty texts included.
     SettingsWrites writes(*this);
-    writes.write(QStringLiteral("MISC"), QStringLiteral("tfc"),
-                 tfcSetting({program, txtMaps, chkTFC, TFCmaps}));
+    writes.write(QStringLiteral("MISC"), QStringLiteral("tfc"), tfcSetting());
     writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("program"), program->text());
     writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("maps"), txtMaps->text());
     writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("tfcmaps"), TFCmaps->text());

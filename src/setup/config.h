@@ -2,15 +2,12 @@
 
 #include "forms/filedialog.h"
 #include "forms/form.h"
+#include "setup/gamepaths.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 // The Configuration dialog: edits the game's paths after the first use.
-class config final : public Form {
+class config final : public Form, public GamePathsFields {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(config)
 
@@ -19,18 +16,6 @@ public:
 
     void load() override;
 
-    QGroupBox* frmHLC = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* program = nullptr;
-    QPushButton* Command2 = nullptr;
-    QLabel* lblMaps = nullptr;
-    QLineEdit* txtMaps = nullptr;
-    QPushButton* cmdMaps = nullptr;
-    QCheckBox* chkTFC = nullptr;
-    QGroupBox* frmTFC = nullptr;
-    QLabel* tfcCaption = nullptr;
-    QLineEdit* TFCmaps = nullptr;
-    QPushButton* cmdTFCMaps = nullptr;
     FileDialog commonHLEXE;
     QPushButton* cmdOK = nullptr;
     QPushButton* Command3 = nullptr;

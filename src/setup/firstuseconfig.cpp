@@ -27,45 +27,7 @@ void firstuseconfig::createWidgets() {
     Picture1->setPixmap(wizardpictures::stepPicture(3));
     Picture1->setFixedSize(100, 200);
 
-    frmHLC = new QGroupBox(QStringLiteral("Half-Life "), this);
-    frmHLC->setObjectName(QStringLiteral("frmHLC"));
-    Label1 = new QLabel(QStringLiteral("Program : "), frmHLC);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    program = new QLineEdit(frmHLC);
-    program->setObjectName(QStringLiteral("program"));
-    Command2 = new QPushButton(QStringLiteral("Browse"), frmHLC);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    lblMaps = new QLabel(QStringLiteral("Maps dir : "), frmHLC);
-    lblMaps->setObjectName(QStringLiteral("lblMaps"));
-    txtMaps = new QLineEdit(frmHLC);
-    txtMaps->setObjectName(QStringLiteral("txtMaps"));
-    cmdMaps = new QPushButton(QStringLiteral("Browse"), frmHLC);
-    cmdMaps->setObjectName(QStringLiteral("cmdMaps"));
-    auto* hlcLayout = new QGridLayout(frmHLC);
-    hlcLayout->addWidget(Label1, 0, 0);
-    hlcLayout->addWidget(program, 0, 1);
-    hlcLayout->addWidget(Command2, 0, 2);
-    hlcLayout->addWidget(lblMaps, 1, 0);
-    hlcLayout->addWidget(txtMaps, 1, 1);
-    hlcLayout->addWidget(cmdMaps, 1, 2);
-
-    chkTFC = new QCheckBox(QStringLiteral("&Team Fortress Classic is installed"), this);
-    chkTFC->setObjectName(QStringLiteral("chkTFC"));
-
-    frmTFC = new QGroupBox(QStringLiteral("Team Fortress Classic "), this);
-    frmTFC->setObjectName(QStringLiteral("frmTFC"));
-    tfcCaption = new QLabel(QStringLiteral("TFC maps dir : "), frmTFC);
-    tfcCaption->setObjectName(QStringLiteral("tfcCaption"));
-    TFCmaps = new QLineEdit(frmTFC);
-    TFCmaps->setObjectName(QStringLiteral("TFCmaps"));
-    TFCmaps->setEnabled(false);
-    setBackColour(TFCmaps, ColourRole::ScrollBar);
-    cmdTFCMaps = new QPushButton(QStringLiteral("Browse"), frmTFC);
-    cmdTFCMaps->setObjectName(QStringLiteral("cmdTFCMaps"));
-    auto* tfcLayout = new QGridLayout(frmTFC);
-    tfcLayout->addWidget(tfcCaption, 0, 0);
-    tfcLayout->addWidget(TFCmaps, 0, 1);
-    tfcLayout->addWidget(cmdTFCMaps, 0, 2);
+    createGamePathsFields(this, QStringLiteral("Half-Life "), QStringLiteral("Program : "));
 
     cmdPrev = new QPushButton(QStringLiteral("< &Previous"), this);
     cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
@@ -87,15 +49,7 @@ void firstuseconfig::createWidgets() {
     layout->addLayout(buttons, 4, 1);
     layout->setColumnMinimumWidth(1, 360);
 
-    setTabOrder(cmdFinish, cmdPrev);
-    setTabOrder(cmdPrev, cmdMaps);
-    setTabOrder(cmdMaps, txtMaps);
-    setTabOrder(txtMaps, program);
-    setTabOrder(program, Command2);
-    setTabOrder(Command2, chkTFC);
-    setTabOrder(chkTFC, cmdTFCMaps);
-    setTabOrder(cmdTFCMaps, TFCmaps);
-    cmdFinish->setFocus();
+    setGamePathsKeyboardOrder(cmdFinish, cmdPrev);
 }
 
 void firstuseconfig::connectWidgets() {
@@ -108,11 +62,11 @@ void firstuseconfig::connectWidgets() {
 }
 
 void firstuseconfig::load() {
-    loadGamePaths({program, txtMaps, chkTFC, TFCmaps}, settingsFile());
+    loadGamePaths(settingsFile());
 }
 
 void firstuseconfig::chkTFC_Click() {
-    showTfcMapsState({program, txtMaps, chkTFC, TFCmaps});
+    showTfcMapsState();
 }
 
 void firstuseconfig::Command2_Click() {
@@ -141,8 +95,7 @@ void firstuseconfig::cmdPrev_Click() {
 void firstuseconfig::cmdFinish_Click() {
     // Everything is stored first, so a refused Next has already saved what the boxes hold.
     SettingsWrites writes(*this);
-    writes.write(QStringLiteral("MISC"), QStringLiteral("tfc"),
-                 tfcSetting({program, txtMaps, chkTFC, TFCmaps}));
+    writes.write(QStringLiteral("MISC"), QStringLiteral("tfc"), tfcSetting());
     if (chkTFC->isChecked())
         writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("tfcmaps"), TFCmaps->text());
     writes.write(QStringLiteral("GAMEDIR"), QStringLiteral("program"), program->text());

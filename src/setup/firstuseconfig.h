@@ -2,15 +2,13 @@
 
 #include "forms/filedialog.h"
 #include "forms/form.h"
+#include "setup/gamepaths.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 // Wizard page 3: the game's paths.
-class firstuseconfig final : public Form {
+class firstuseconfig final : public Form, public GamePathsFields {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(firstuseconfig)
 
@@ -20,18 +18,6 @@ public:
     void load() override;
 
     QLabel* Picture1 = nullptr;
-    QGroupBox* frmHLC = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* program = nullptr;
-    QPushButton* Command2 = nullptr;
-    QLabel* lblMaps = nullptr;
-    QLineEdit* txtMaps = nullptr;
-    QPushButton* cmdMaps = nullptr;
-    QCheckBox* chkTFC = nullptr;
-    QGroupBox* frmTFC = nullptr;
-    QLabel* tfcCaption = nullptr;
-    QLineEdit* TFCmaps = nullptr;
-    QPushButton* cmdTFCMaps = nullptr;
     FileDialog commonHLEXE;
     QPushButton* cmdPrev = nullptr;
     QPushButton* cmdFinish = nullptr;

@@ -3,39 +3,80 @@
 #include "forms/colours.h"
 #include "settings/krun.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
+#include <QGridLayout>
 
-void loadGamePaths(const GamePathsBoxes& boxes, const QString& settingsFile) {
+namespace {
+
+template <class T> T* named(T* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+} // namespace
+
+void GamePathsFields::createGamePathsFields(QWidget* window, const QString& frameCaption,
+                                            const QString& programCaption) {
+    const QString browse = QStringLiteral("Browse");
+
+    frmHLC = named(new QGroupBox(frameCaption, window), "frmHLC");
+    Label1 = named(new QLabel(programCaption, frmHLC), "Label1");
+    program = named(new QLineEdit(frmHLC), "program");
+    Command2 = named(new QPushButton(browse, frmHLC), "Command2");
+    lblMaps = named(new QLabel(QStringLiteral("Maps dir : "), frmHLC), "lblMaps");
+    txtMaps = named(new QLineEdit(frmHLC), "txtMaps");
+    cmdMaps = named(new QPushButton(browse, frmHLC), "cmdMaps");
+    auto* hlcLayout = new QGridLayout(frmHLC);
+    hlcLayout->addWidget(Label1, 0, 0);
+    hlcLayout->addWidget(program, 0, 1);
+    hlcLayout->addWidget(Command2, 0, 2);
+    hlcLayout->addWidget(lblMaps, 1, 0);
+    hlcLayout->addWidget(txtMaps, 1, 1);
+    hlcLayout->addWidget(cmdMaps, 1, 2);
+
+    chkTFC = named(new QCheckBox(QStringLiteral("&Team Fortress Classic is installed"), window),
+                   "chkTFC");
+
+    frmTFC = named(new QGroupBox(QStringLiteral("Team Fortress Classic "), window), "frmTFC");
+    tfcCaption = named(new QLabel(QStringLiteral("TFC maps dir : "), frmTFC), "tfcCaption");
+    TFCmaps = named(new QLineEdit(frmTFC), "TFCmaps");
+    TFCmaps->setEnabled(false);
+    setBackColour(TFCmaps, ColourRole::ScrollBar);
+    cmdTFCMaps = named(new QPushButton(browse, frmTFC), "cmdTFCMaps");
+    auto* tfcLayout = new QGridLayout(frmTFC);
+    tfcLayout->addWidget(tfcCaption, 0, 0);
+    tfcLayout->addWidget(TFCmaps, 0, 1);
+    tfcLayout->addWidget(cmdTFCMaps, 0, 2);
+}
+
+void GamePathsFields::setGamePathsKeyboardOrder(QPushButton* first, QPushButton* second) {
+    QWidget* const order[] = {first,    second, cmdMaps,    txtMaps, program,
+                              Command2, chkTFC, cmdTFCMaps, TFCmaps};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    first->setFocus();
+}
+
+void GamePathsFields::loadGamePaths(const QString& settingsFile) {
     const QString error = QStringLiteral("error");
     const QString tfc =
         GetPPS(QStringLiteral("MISC"), QStringLiteral("tfc"), error, 100, settingsFile);
-    boxes.program->setText(GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("program"), error,
-                                  pathBufferSize, settingsFile));
-    boxes.txtMaps->setText(GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("maps"), error,
-                                  pathBufferSize, settingsFile));
-    boxes.TFCmaps->setText(GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("tfcmaps"), error,
-                                  pathBufferSize, settingsFile));
-    setBackColour(boxes.TFCmaps, ColourRole::ScrollBar);
-    boxes.TFCmaps->setEnabled(false);
+    program->setText(GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("program"), error,
+                            pathBufferSize, settingsFile));
+    txtMaps->setText(GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("maps"), error,
+                            pathBufferSize, settingsFile));
+    TFCmaps->setText(GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("tfcmaps"), error,
+                            pathBufferSize, settingsFile));
     if (tfc == QLatin1String("true"))
-        boxes.chkTFC->setChecked(true); // runs the box's click, as a click by the user would
-    if (boxes.chkTFC->isChecked()) {
-        boxes.TFCmaps->setEnabled(true);
-        setBackColour(boxes.TFCmaps, ColourRole::WindowBackground);
-    }
+        chkTFC->setChecked(true); // runs the box's click, as a click by the user would
+    showTfcMapsState();
 }
 
-void showTfcMapsState(const GamePathsBoxes& boxes) {
-    if (boxes.chkTFC->isChecked()) {
-        boxes.TFCmaps->setEnabled(true);
-        setBackColour(boxes.TFCmaps, ColourRole::WindowBackground);
-    } else {
-        boxes.TFCmaps->setEnabled(false);
-        setBackColour(boxes.TFCmaps, ColourRole::ScrollBar);
-    }
+void GamePathsFields::showTfcMapsState() {
+    const bool installed = chkTFC->isChecked();
+    TFCmaps->setEnabled(installed);
+    setBackColour(TFCmaps, installed ? ColourRole::WindowBackground : ColourRole::ScrollBar);
 }
 
-QString tfcSetting(const GamePathsBoxes& boxes) {
-    return boxes.chkTFC->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+QString GamePathsFields::tfcSetting() const {
+    return chkTFC->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
 }
