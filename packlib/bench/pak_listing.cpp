@@ -1,0 +1,160 @@
+// Listing a large archive against reading its directory's bytes alone.
+//
+// The archive holds 20,000 entries over a 1 GB body; the body is a hole in a sparse file, so
+// only the header and the directory are ever written. Each pair is measured twice: with the
+// archive's pages dropped from the page cache before every iteration, as when a pak is listed
+// from the disk, and with them cached. Cold, listing one type must take at most twice as long as
+// reading the directory's bytes; the program reports both ratios and fails when that one is above
+// 2. (Warm, reading the directory is a 1.3 MB copy that costs about as much as creating the
+// output file alone, so that ratio is shown for information.)
+#include "pack.h"
+#include "pakbuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace pak::builder;
+
+namespace {
+
+constexpr std::uint32_t entryCount = 20000;
+constexpr std::uint64_t bodySize = 1ULL << 30;
+constexpr std::uint32_t directoryOffset = 12 + bodySize;
+constexpr std::uint32_t directoryLength = entryCount * 64;
+
+class Archive {
+public:
+    Archive() {
+        folder = fs::temp_directory_path() / ("pak-bench-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        pak = folder / "pak0.pak";
+        output = folder / "out.txt";
+
+        // Five types in turn, so that one type lists a fifth of the entries.
+        const char* folders[] = {"maps/", "sound/ambience/", "models/", "gfx/env/", "sprites/"};
+        const char* types[] = {".bsp", ".wav", ".mdl", ".tga", ".spr"};
+        const std::uint32_t length = bodySize / entryCount;
+        std::string directory;
+        directory.reserve(directoryLength);
+        for (std::uint32_t i = 0; i < entryCount; ++i)
+            directory +=
+                directoryEntry(folders[i % 5] + ("entry" + std::to_string(i)) + types[i % 5],
+                               12 + i * length, length);
+        {
+            std::ofstream file(pak, std::ios::binary | std::ios::trunc);
+            file << header(directoryOffset, directoryLength);
+            file.seekp(directoryOffset); // the body stays a hole
+            file << directory;
+            if (!file) {
+                std::fprintf(stderr, "cannot write %s\n", pak.string().c_str());
+                std::exit(1);
+            }
+        }
+        // Written to the disk, so that its pages can be dropped from the cache.
+        const int descriptor = ::open(pak.c_str(), O_RDONLY);
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+    ~Archive() {
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+
+    void dropFromCache() const {
+        const int descriptor = ::open(pak.c_str(), O_RDONLY);
+        ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(descriptor);
+    }
+
+    fs::path folder;
+    fs::path pak;
+    fs::path output;
+};
+
+Archive* bench = nullptr;
+
+void startIteration(benchmark::State& state, bool cold) {
+    if (!cold)
+        return;
+    state.PauseTiming();
+    bench->dropFromCache();
+    state.ResumeTiming();
+}
+
+void ReadDirectoryBytes(benchmark::State& state, bool cold) {
+    std::vector<char> bytes(directoryLength);
+    for (auto _ : state) {
+        startIteration(state, cold);
+        std::ifstream file(bench->pak, std::ios::binary);
+        file.seekg(directoryOffset);
+        file.read(bytes.data(), directoryLength);
+        if (file.gcount() != directoryLength)
+            state.SkipWithError("short read");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+void ListOneType(benchmark::State& state, bool cold) {
+    const std::string pak = bench->pak.string();
+    const std::string output = bench->output.string();
+    for (auto _ : state) {
+        startIteration(state, cold);
+        if (PackExtract(pak.c_str(), output.c_str(), "bsp") != PACK_OK)
+            state.SkipWithError("PackExtract failed");
+    }
+}
+
+BENCHMARK_CAPTURE(ReadDirectoryBytes, cold, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListOneType, cold, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadDirectoryBytes, warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListOneType, warm, false)->Unit(benchmark::kMicrosecond);
+
+// Shows the usual table and keeps each benchmark's time per iteration.
+class Reporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    // Listing's time over reading's, or 0 when either was not run.
+    double ratio(const std::string& kind) const {
+        const auto read = times.find("ReadDirectoryBytes/" + kind);
+        const auto list = times.find("ListOneType/" + kind);
+        return read == times.end() || list == times.end() ? 0 : list->second / read->second;
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    benchmark::Initialize(&argc, argv);
+    Archive built;
+    bench = &built;
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double cold = reporter.ratio("cold");
+    const double warm = reporter.ratio("warm");
+    if (warm > 0)
+        std::printf("Warm cache: listing takes %.2f times as long as reading the directory.\n",
+                    warm);
+    if (cold > 0)
+        std::printf("Cold cache: listing takes %.2f times as long as reading the directory "
+                    "(at most 2).\n",
+                    cold);
+    return cold <= 2.0 ? 0 : 1;
+}

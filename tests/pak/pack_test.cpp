@@ -1,0 +1,295 @@
+#include "pack.h"
+#include "pakbuilder.h"
+#include "pakreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace pak::builder;
+
+namespace {
+
+QByteArray bytesOf(const std::string& text) {
+    return QByteArray::fromStdString(text);
+}
+
+class PackLibrary : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return QDir(folder_.path()).filePath(name); }
+    std::string local(const QString& path) const { return path.toLocal8Bit().toStdString(); }
+
+    void write(const QString& path, const QByteArray& bytes) const {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QByteArray read(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Lists `archive` into out.txt; the result of PackExtract.
+    int extract(const std::string& archive, const char* type) {
+        write(pakPath(), bytesOf(archive));
+        return PackExtract(local(pakPath()).c_str(), local(outPath()).c_str(), type);
+    }
+    QString pakPath() const { return path("pak0.pak"); }
+    QString outPath() const { return path("out.txt"); }
+
+    // The folder holds nothing but these files: no temporary file stays behind.
+    void expectOnly(QStringList names) const {
+        names.sort();
+        EXPECT_EQ(
+            QDir(folder_.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+            names);
+    }
+
+    QTemporaryDir folder_;
+};
+
+const std::vector<Entry> severalTypes = {
+    {"maps/crossfire.bsp", 40},
+    {"sound/ambience/wind.WAV", 16},
+    {"models/player.mdl", 24},
+    {"maps/boot_camp.BsP", 8},
+    {"readme", 0},
+    {"gfx/env/dir.bsp/sky", 4},
+    {"maps/my map.bsp", 12},
+    {"data/archive.tar.gz", 3},
+    {"cfg/x.a.b", 2},
+    {"cfg/y.a/b", 5},
+    {std::string(51, 'n') + ".bsp", 1},         // 55 bytes: its NUL is the 56th
+    {"maps/caf\xc3\xa9\x80\x9f\xff ~!.bsp", 6}, // any byte but a control passes as it is
+};
+
+const std::size_t longNameIndex =
+    std::find_if(severalTypes.begin(), severalTypes.end(),
+                 [](const Entry& entry) { return entry.name.size() == 55; }) -
+    severalTypes.begin();
+
+TEST_F(PackLibrary, ListsTheEntriesOfOneTypeWhateverTheirLetterCase) {
+    const QByteArray bsp =
+        bytesOf("maps/crossfire.bsp 40\r\nmaps/boot_camp.BsP 8\r\n"
+                "maps/my map.bsp 12\r\n" +
+                std::string(51, 'n') + ".bsp 1\r\nmaps/caf\xc3\xa9\x80\x9f\xff ~!.bsp 6\r\n");
+    struct Case {
+        std::vector<Entry> entries;
+        const char* type;
+        QByteArray listing;
+    };
+    const Case cases[] = {
+        {severalTypes, "bsp", bsp},
+        {severalTypes, "BSP", bsp},
+        {severalTypes, "bSp", bsp},
+        {severalTypes, "wav", "sound/ambience/wind.WAV 16\r\n"},
+        {severalTypes, "Mdl", "models/player.mdl 24\r\n"},
+        {severalTypes, "gz", "data/archive.tar.gz 3\r\n"},
+        // Not the last extension, or only part of it: no match.
+        {severalTypes, "tar", ""},
+        {severalTypes, "sp", ""},
+        {severalTypes, "txt", ""},
+        {severalTypes, "b", "cfg/x.a.b 2\r\n"},
+        // An extension holds no '.' or '/'.
+        {severalTypes, "a.b", ""},
+        {severalTypes, "a/b", ""},
+        {{}, "bsp", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        QFile::remove(outPath());
+        ASSERT_EQ(extract(archive(c.entries), c.type), PACK_OK);
+        ASSERT_TRUE(QFile::exists(outPath())) << "no match still gives an empty file";
+        EXPECT_EQ(read(outPath()), c.listing);
+        expectOnly({"out.txt", "pak0.pak"});
+    }
+}
+
+TEST_F(PackLibrary, ListsLargeDirectoriesWhole) {
+    // More entries than the reader takes at once, and more listing than it hands on at once.
+    std::vector<Entry> entries;
+    QByteArray expected;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "models/a-rather-long-folder-name/entry" + std::to_string(i) +
+                                 (i % 3 ? ".mdl" : ".wav");
+        entries.push_back({name, static_cast<std::uint32_t>(i % 5)});
+        if (i % 3)
+            expected += bytesOf(name + " " + std::to_string(i % 5) + "\r\n");
+    }
+    ASSERT_EQ(extract(archive(entries), "mdl"), PACK_OK);
+    EXPECT_EQ(read(outPath()), expected);
+}
+
+// The archive of severalTypes, changed by `change`.
+std::string broken(const std::function<void(std::string&)>& change) {
+    std::string bytes = archive(severalTypes);
+    change(bytes);
+    return bytes;
+}
+
+TEST_F(PackLibrary, RefusesMalformedArchivesAndKeepsTheEarlierListing) {
+    const std::string good = archive(severalTypes);
+    const std::size_t size = good.size();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int result;
+    };
+    const Case cases[] = {
+        {"empty file", "", PACK_ERROR_EMPTY},
+        {"cut in the magic", "PAC", PACK_ERROR_TRUNCATED},
+        {"cut in the header", good.substr(0, 11), PACK_ERROR_TRUNCATED},
+        {"wrong magic", broken([](std::string& b) { b[0] = 'p'; }), PACK_ERROR_MAGIC},
+        {"cut in the directory", good.substr(0, size - 1), PACK_ERROR_DIRECTORY_OUTSIDE},
+        {"directory offset past the end",
+         broken([&](std::string& b) { put32(b, directoryOffsetField, std::uint32_t(size) + 1); }),
+         PACK_ERROR_DIRECTORY_OUTSIDE},
+        {"directory length past the end", broken([](std::string& b) {
+             put32(b, directoryLengthField, std::uint32_t(64 * (severalTypes.size() + 1)));
+         }),
+         PACK_ERROR_DIRECTORY_OUTSIDE},
+        {"directory past 4 GB", broken([](std::string& b) {
+             put32(b, directoryOffsetField, 0xffffffc0u);
+             put32(b, directoryLengthField, 0x80);
+         }),
+         PACK_ERROR_DIRECTORY_OUTSIDE},
+        {"directory not whole entries", broken([](std::string& b) {
+             put32(b, directoryLengthField, std::uint32_t(64 * (severalTypes.size() - 1) + 1));
+         }),
+         PACK_ERROR_DIRECTORY_SIZE},
+        {"name without its NUL",
+         broken([](std::string& b) { b.replace(entryAt(b, 4), 56, std::string(56, 'n')); }),
+         PACK_ERROR_NAME},
+        {"line break in a name", broken([](std::string& b) { b[entryAt(b, 2) + 3] = '\n'; }),
+         PACK_ERROR_NAME},
+        {"tab late in a name",
+         broken([](std::string& b) { b[entryAt(b, longNameIndex) + 50] = '\t'; }), PACK_ERROR_NAME},
+        {"delete character in a name",
+         broken([](std::string& b) { b[entryAt(b, 0) + 12] = '\x7f'; }), PACK_ERROR_NAME},
+        {"entry starting past the end",
+         broken([&](std::string& b) { put32(b, entryAt(b, 3) + 56, std::uint32_t(size) + 1); }),
+         PACK_ERROR_ENTRY_OUTSIDE},
+        {"entry reaching one byte past the end", broken([&](std::string& b) {
+             const std::size_t last = entryAt(b, severalTypes.size() - 1);
+             put32(b, last + 56, 0);
+             put32(b, last + 60, std::uint32_t(size) + 1);
+         }),
+         PACK_ERROR_ENTRY_OUTSIDE},
+        {"entry past 4 GB", broken([](std::string& b) {
+             put32(b, entryAt(b, 1) + 56, 0xfffffff0u);
+             put32(b, entryAt(b, 1) + 60, 0x20);
+         }),
+         PACK_ERROR_ENTRY_OUTSIDE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(outPath(), "earlier listing\r\n");
+        EXPECT_EQ(extract(c.bytes, "bsp"), c.result);
+        EXPECT_EQ(read(outPath()), "earlier listing\r\n");
+        expectOnly({"out.txt", "pak0.pak"});
+    }
+}
+
+TEST_F(PackLibrary, AcceptsWhatIsOddButWithinTheFile) {
+    std::string zeroAtEnd = archive({{"maps/a.bsp", 3}});
+    put32(zeroAtEnd, entryAt(zeroAtEnd, 0) + 56, std::uint32_t(zeroAtEnd.size()));
+    put32(zeroAtEnd, entryAt(zeroAtEnd, 0) + 60, 0);
+    std::string emptyName = archive({{"", 0}, {"b.bsp", 1}});
+    const std::pair<std::string, QByteArray> cases[] = {
+        {zeroAtEnd, "maps/a.bsp 0\r\n"},
+        {emptyName, "b.bsp 1\r\n"},
+        {header(12, 0), ""},
+    };
+    for (const auto& [bytes, listing] : cases) {
+        ASSERT_EQ(extract(bytes, "bsp"), PACK_OK);
+        EXPECT_EQ(read(outPath()), listing);
+    }
+}
+
+TEST_F(PackLibrary, RefusesBadArgumentsAndPlacesWithoutWriting) {
+    const std::string pak = local(pakPath());
+    const std::string out = local(outPath());
+    const std::string folder = local(path("folder"));
+    write(pakPath(), bytesOf(archive(severalTypes)));
+    ASSERT_TRUE(QDir().mkdir(path("folder")));
+    struct Case {
+        const char* name;
+        const char* pak;
+        const char* out;
+        const char* type;
+        int result;
+    };
+    const std::string missingFolderOut = local(path("nowhere/out.txt"));
+    const std::string missingPak = local(path("pak1.pak"));
+    const Case cases[] = {
+        {"no archive text", nullptr, out.c_str(), "bsp", PACK_ERROR_ARGUMENT},
+        {"no output text", pak.c_str(), nullptr, "bsp", PACK_ERROR_ARGUMENT},
+        {"no type text", pak.c_str(), out.c_str(), nullptr, PACK_ERROR_ARGUMENT},
+        {"empty type", pak.c_str(), out.c_str(), "", PACK_ERROR_ARGUMENT},
+        {"empty output", pak.c_str(), "", "bsp", PACK_ERROR_ARGUMENT},
+        {"missing archive", missingPak.c_str(), out.c_str(), "bsp", PACK_ERROR_OPEN},
+        {"archive is a folder", folder.c_str(), out.c_str(), "bsp", PACK_ERROR_OPEN},
+        {"output folder missing", pak.c_str(), missingFolderOut.c_str(), "bsp", PACK_ERROR_WRITE},
+        {"output is a folder", pak.c_str(), folder.c_str(), "bsp", PACK_ERROR_WRITE},
+        {"output is the archive", pak.c_str(), pak.c_str(), "bsp", PACK_ERROR_SAME_FILE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PackExtract(c.pak, c.out, c.type), c.result);
+        expectOnly({"folder", "pak0.pak"});
+        EXPECT_TRUE(QDir(path("folder")).isEmpty());
+    }
+    EXPECT_EQ(read(pakPath()), bytesOf(archive(severalTypes)));
+}
+
+// Bytes in memory that note every range the reader asks for.
+class RecordingSource final : public pak::Source {
+public:
+    explicit RecordingSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::uint64_t size() const override { return bytes_.size(); }
+    bool read(std::uint64_t offset, unsigned char* into, std::size_t count) override {
+        ranges.emplace_back(offset, offset + count);
+        if (offset > bytes_.size() || count > bytes_.size() - offset)
+            return false;
+        std::copy_n(bytes_.data() + offset, count, into);
+        return true;
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+
+private:
+    std::string bytes_;
+};
+
+class NullSink final : public pak::Sink {
+public:
+    bool write(std::string_view) override { return true; }
+};
+
+TEST(PakReader, ReadsOnlyTheHeaderAndTheDirectory) {
+    std::vector<Entry> entries;
+    for (int i = 0; i < 1500; ++i)
+        entries.push_back({"maps/m" + std::to_string(i) + ".bsp", 100});
+    const std::string bytes = archive(entries);
+    const std::uint64_t directory = get32(bytes, directoryOffsetField);
+    const std::uint64_t end = directory + get32(bytes, directoryLengthField);
+
+    RecordingSource source(bytes);
+    NullSink sink;
+    ASSERT_EQ(pak::listEntries(source, "bsp", sink), PACK_OK);
+    ASSERT_FALSE(source.ranges.empty());
+    for (const auto& [from, to] : source.ranges) {
+        SCOPED_TRACE(std::to_string(from) + "-" + std::to_string(to));
+        EXPECT_TRUE((from == 0 && to == 12) || (from >= directory && to <= end));
+    }
+}
+
+} // namespace
