@@ -19,4 +19,7 @@ cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+echo "== Fuzz the pak archive reader"
+./scripts/fuzz.sh
+
 echo "All tests passed."

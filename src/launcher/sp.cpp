@@ -7,6 +7,7 @@
 #include "launcher/connect.h"
 #include "launcher/frmabout.h"
 #include "mapcycle/frmmapcyle.h"
+#include "pak/frmpacklister.h"
 #include "servermaker/dm.h"
 #include "settings/frmini.h"
 #include "settings/krun.h"
@@ -341,6 +342,7 @@ void sp::connectWidgets() {
     QObject::connect(mnuFileitmConnect, &QAction::triggered, this, &sp::openTool<connectTool>);
     QObject::connect(mnuConfigitmDMM, &QAction::triggered, this, &sp::openTool<DM>);
     QObject::connect(mnuFileMapcleItm, &QAction::triggered, this, &sp::openTool<frmMapCyle>);
+    QObject::connect(mnuFileitmPak, &QAction::triggered, this, &sp::openTool<frmPackLister>);
     QObject::connect(mnuHelpitmAbout, &QAction::triggered, this, &sp::openOver<frmAbout>);
     // mnuEdititm carries its own check mark: each click reverses it.
 }

@@ -102,7 +102,8 @@ void frmPackLister::cmdExtract_Click() {
 
     const QString library = QDir(services().programFolder).filePath(packLibraryFileName());
     const PackCall call = callPackExtract(library, Text1->text(), txtOut->text(), txtType->text());
-    if (!call.called)
+    // A listing that worked says nothing; one that did not says why.
+    if (!call.error.isEmpty())
         services().dialogs.message(call.error, {}, MessageButtons::Ok, MessageIcon::Critical);
 }
 

@@ -1,5 +1,7 @@
 #include "pak/packlibrary.h"
 
+#include "pack.h"
+
 #include <QDir>
 #include <QLibrary>
 
@@ -32,7 +34,48 @@ PackCall callPackExtract(const QString& libraryPath, const QString& pakPath,
     const QByteArray pak = pakPath.toLocal8Bit();
     const QByteArray output = outputPath.toLocal8Bit();
     const QByteArray type = fileType.toLocal8Bit();
-    extract(pak.constData(), output.constData(), type.constData());
+    const int result = extract(pak.constData(), output.constData(), type.constData());
     library.unload();
-    return {true, {}};
+    if (result == PACK_OK)
+        return {true, {}, result};
+    return {true,
+            QStringLiteral("The pak file %1 could not be listed into %2: %3")
+                .arg(QDir::toNativeSeparators(pakPath), QDir::toNativeSeparators(outputPath),
+                     packResultText(result)),
+            result};
+}
+
+QString packResultText(int result) {
+    switch (result) {
+    case PACK_OK:
+        return {};
+    case PACK_ERROR_ARGUMENT:
+        return QStringLiteral("a text is missing.");
+    case PACK_ERROR_OPEN:
+        return QStringLiteral("the pak file cannot be opened.");
+    case PACK_ERROR_READ:
+        return QStringLiteral("the pak file cannot be read.");
+    case PACK_ERROR_EMPTY:
+        return QStringLiteral("the pak file is empty.");
+    case PACK_ERROR_TRUNCATED:
+        return QStringLiteral("the pak file is shorter than its header.");
+    case PACK_ERROR_MAGIC:
+        return QStringLiteral("the file is not a pak archive.");
+    case PACK_ERROR_DIRECTORY_OUTSIDE:
+        return QStringLiteral("the archive's directory lies outside the file.");
+    case PACK_ERROR_DIRECTORY_SIZE:
+        return QStringLiteral("the archive's directory is malformed.");
+    case PACK_ERROR_NAME:
+        return QStringLiteral("an entry of the archive has a malformed name.");
+    case PACK_ERROR_ENTRY_OUTSIDE:
+        return QStringLiteral("an entry of the archive lies outside the file.");
+    case PACK_ERROR_SAME_FILE:
+        return QStringLiteral("the output file is the pak file itself.");
+    case PACK_ERROR_WRITE:
+        return QStringLiteral("the output file cannot be written.");
+    case PACK_ERROR_MEMORY:
+        return QStringLiteral("memory ran out.");
+    default:
+        return QStringLiteral("the pak library failed (result %1).").arg(result);
+    }
 }

@@ -10,11 +10,14 @@ QString packLibraryFileName();
 
 struct PackCall {
     bool called = false; // false: the library or its function could not be loaded
-    QString error;       // why not, naming the library's path
+    QString error;       // why the library could not be called, or why the listing failed
+    int result = 0;      // what PackExtract returned, when called
 };
 
+// What a result of PackExtract means, in the program's words; empty for success.
+QString packResultText(int result);
+
 // Loads the library at `libraryPath`, calls its PackExtract with the three texts in the system's
-// 8-bit code page, in this order and as they stand, and unloads it again. What the function
-// returns is not looked at.
+// 8-bit code page, in this order and as they stand, and unloads it again.
 PackCall callPackExtract(const QString& libraryPath, const QString& pakPath,
                          const QString& outputPath, const QString& fileType);

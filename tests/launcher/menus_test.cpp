@@ -4,6 +4,7 @@
 #include "launcher/connect.h"
 #include "launcher/frmabout.h"
 #include "mapcycle/frmmapcyle.h"
+#include "pak/frmpacklister.h"
 #include "servermaker/dm.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@ TEST_F(MainWindowMenus, ToolsTakeOverFromTheMainWindow) {
     expectTakesOver<frmAdvanced>("mnuFileitmBRISO");
     expectTakesOver<connectTool>("mnuFileitmConnect");
     expectTakesOver<DM>("mnuConfigitmDMM");
+    expectTakesOver<frmPackLister>("mnuFileitmPak");
 
     const QString cycleFolder = gameFolder + "/valve/";
     writeFile(cycleFolder + "mapcycle.txt", "crossfire\r\n");

@@ -137,7 +137,7 @@ TEST_F(PakLister, HandsTheTextsOverUntrimmedInOrderOnEveryClickAndDoesNothingMor
         {texts.pak.toLocal8Bit(), texts.out.toLocal8Bit(), " bs"},
         {texts.pak.toLocal8Bit(), texts.out.toLocal8Bit(), "WAV"}};
     EXPECT_EQ(calls(), expected);
-    // The stand-in reports a failure: nothing is said, and the window stays as it was.
+    // A listing that worked says nothing, and the window stays as it was.
     EXPECT_TRUE(dialogs.takeMessages().empty());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Text1->text(), texts.pak);
@@ -188,13 +188,21 @@ TEST_F(PakLister, TheRealLibraryListsTheArchiveAndKeepsAnEarlierListingOnABadOne
     window.cmdExtract->click();
     EXPECT_EQ(readFile(out), "maps/crossfire.bsp 30\r\nmaps/Boot_Camp.BSP 7\r\n");
 
+    EXPECT_TRUE(dialogs.takeMessages().empty());
+
     writeFile(pak, "PACK but no more");
     window.cmdExtract->click();
     EXPECT_EQ(readFile(out), "maps/crossfire.bsp 30\r\nmaps/Boot_Camp.BSP 7\r\n");
-    EXPECT_TRUE(dialogs.takeMessages().empty());
+    const auto messages = dialogs.takeMessages();
+    ASSERT_EQ(messages.size(), 1u) << "a failed listing is not silent";
+    EXPECT_EQ(messages[0].text, "The pak file " + QDir::toNativeSeparators(pak) +
+                                    " could not be listed into " + QDir::toNativeSeparators(out) +
+                                    ": the archive's directory lies outside the file.");
+    EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
 }
 
 TEST_F(PakLister, MenuItemBringsBackTheMainWindow) {
+    writeIni("[MISC]\r\ntfc=false\r\n");
     auto& window = forms.show<frmPackLister>();
     EXPECT_EQ(window.mnu->text(), "Kestrune");
     EXPECT_EQ(window.mnu->menu(), nullptr);

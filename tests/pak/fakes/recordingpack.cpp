@@ -1,6 +1,5 @@
 // A stand-in for the pak library. Its PackExtract appends its three texts, each followed by a
-// NUL, to the file named by KESTRUNE_PACK_RECORD, and reports a failure, which the caller is to
-// ignore. Built with WITHOUT_PACK_EXTRACT it exports another function instead.
+// NUL, to the file named by KESTRUNE_PACK_RECORD, and reports success. Built with WITHOUT_PACK_EXTRACT it exports another function instead.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +18,7 @@ EXPORTED int PackExtract(const char* pakPath, const char* outputPath, const char
     for (const char* text : {pakPath, outputPath, fileType})
         std::fwrite(text, 1, std::strlen(text) + 1, file);
     std::fclose(file);
-    return -12;
+    return 0;
 }
 #else
 EXPORTED int PackList() {
