@@ -1,11 +1,9 @@
 #include "setup/config.h"
 
-#include "forms/colours.h"
 #include "forms/forms.h"
 #include "launcher/sp.h"
 #include "setup/dirmaps.h"
 #include "setup/dirmapstfc.h"
-#include "setup/gamepaths.h"
 #include "setup/settingswrites.h"
 
 #include <QHBoxLayout>
@@ -65,11 +63,8 @@ void config::chkTFC_Click() {
 }
 
 void config::Command2_Click() {
-    commonHLEXE.dialogTitle = QStringLiteral("Choose your Half-Life executable");
-    commonHLEXE.filter = QStringLiteral("Half-Life executable (hl.exe) | hl.exe");
-    commonHLEXE.showOpen();
-    // Cancel puts back the file name the dialog keeps: empty until a file has been chosen.
-    program->setText(commonHLEXE.fileName());
+    browseForProgram(commonHLEXE, QStringLiteral("Choose your Half-Life executable"),
+                     QStringLiteral("Half-Life executable (hl.exe) | hl.exe"));
 }
 
 void config::cmdMaps_Click() {

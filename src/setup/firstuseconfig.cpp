@@ -1,12 +1,10 @@
 #include "setup/firstuseconfig.h"
 
-#include "forms/colours.h"
 #include "forms/forms.h"
 #include "setup/configtfc.h"
 #include "setup/dirmaps.h"
 #include "setup/firstuse2.h"
 #include "setup/firstusedone.h"
-#include "setup/gamepaths.h"
 #include "setup/settingswrites.h"
 #include "setup/wizardpictures.h"
 
@@ -70,11 +68,8 @@ void firstuseconfig::chkTFC_Click() {
 }
 
 void firstuseconfig::Command2_Click() {
-    commonHLEXE.dialogTitle = QStringLiteral("Choose your program");
-    commonHLEXE.filter = QStringLiteral("Half-Life Program (hl.exe) | hl.exe");
-    commonHLEXE.showOpen();
-    // Cancel puts back the file name the dialog keeps: empty until a file has been chosen.
-    program->setText(commonHLEXE.fileName());
+    browseForProgram(commonHLEXE, QStringLiteral("Choose your program"),
+                     QStringLiteral("Half-Life Program (hl.exe) | hl.exe"));
 }
 
 void firstuseconfig::cmdMaps_Click() {

@@ -77,6 +77,14 @@ void GamePathsFields::showTfcMapsState() {
     setBackColour(TFCmaps, installed ? ColourRole::WindowBackground : ColourRole::ScrollBar);
 }
 
+void GamePathsFields::browseForProgram(FileDialog& dialog, const QString& title,
+                                       const QString& filter) {
+    dialog.dialogTitle = title;
+    dialog.filter = filter;
+    dialog.showOpen();
+    program->setText(dialog.fileName());
+}
+
 QString GamePathsFields::tfcSetting() const {
     return chkTFC->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
 }

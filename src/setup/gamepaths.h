@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/filedialog.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +41,11 @@ protected:
     // The TFC check box's click: the TFC maps box is enabled, on the window background, exactly
     // while the box is checked, and grey while it is not. Its text stays.
     void showTfcMapsState();
+
+    // The Browse for the game program: the open-file dialog with the window's title and filter,
+    // and its file name into the program box, also when the user cancels (then it is the file
+    // chosen last since the window loaded, or empty).
+    void browseForProgram(FileDialog& dialog, const QString& title, const QString& filter);
 
     // The text of the TFC check box as stored in MISC/tfc.
     QString tfcSetting() const;
