@@ -5,6 +5,8 @@
 #include "setup/dirmaps.h"
 #include "setup/dirmapstfc.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QTest>
 
 namespace {
@@ -29,23 +31,46 @@ class ConfigWays : public SetupTest, public ::testing::WithParamInterface<WayCas
 
 TEST_P(ConfigWays, OkStoresAndCancelDoesNotAndEitherBringsTheMainWindowBack) {
     const WayCase& c = GetParam();
-    const QByteArray before = "[MISC]\r\ntfc=true\r\n[GAMEDIR]\r\nprogram=/hl.exe\r\n"
-                              "maps=/valve/maps\r\ntfcmaps=/tfc/maps\r\n" +
+    // The main window's load opens the dialog only while MISC/tfc is missing.
+    const QByteArray misc =
+        c.opener == Opener::Menu ? "[MISC]\r\ntfc=true\r\n" : "[MISC]\r\nfirstuse=no\r\n";
+    const QByteArray before = misc +
+                              "[GAMEDIR]\r\nprogram=/hl.exe\r\nmaps=/valve/maps\r\n"
+                              "tfcmaps=/tfc/maps\r\n" +
                               derivedKeys;
     writeIni(before);
-    sp* hiddenMain = c.opener == Opener::MainWindowLoad ? &forms.get<sp>() : nullptr;
-    config& dialog = forms.show<config>();
+    sp& main = forms.show<sp>();
+    sp* hiddenMain = nullptr;
+    if (c.opener == Opener::Menu) {
+        EXPECT_EQ(main.mnuEdititmConfig->text(), "&Configuration");
+        EXPECT_EQ(main.mnuEdititmConfig->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        main.mnuEdititmConfig->trigger();
+        EXPECT_FALSE(forms.isLoaded<sp>()) << "the menu item unloads the main window";
+    } else {
+        const auto boxes = dialogs.takeMessages();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "You did not configure completly the Kestrune");
+        EXPECT_FALSE(main.isVisible());
+        hiddenMain = &main;
+    }
+    config& dialog = loaded<config>();
     EXPECT_TRUE(dialog.isVisible());
     dialog.txtMaps->setText("/new/maps");
-    dialog.chkTFC->click();
+    dialog.chkTFC->setChecked(false);
 
     click(c.way == Way::Ok ? dialog.cmdOK : dialog.Command3);
     settle();
     EXPECT_EQ(loadedWindows(forms), Names{"sp"});
-    EXPECT_TRUE(loaded<sp>().isVisible());
+    sp& back = loaded<sp>();
+    EXPECT_TRUE(back.isVisible());
     EXPECT_FALSE(ended());
+    EXPECT_TRUE(dialogs.takeMessages().empty());
     if (hiddenMain) {
-        EXPECT_EQ(&loaded<sp>(), hiddenMain) << "the hidden main window is only made visible";
+        EXPECT_EQ(&back, hiddenMain) << "the hidden main window is only made visible";
+        EXPECT_TRUE(back.optTFC->isEnabled()) << "it shows what its load read before";
+    } else {
+        // Loaded afresh: after OK it reads the "false" just stored.
+        EXPECT_EQ(back.optTFC->isEnabled(), c.way == Way::Cancel);
     }
     if (c.way == Way::Cancel) {
         EXPECT_EQ(iniBytes(), before);
@@ -66,6 +91,25 @@ INSTANTIATE_TEST_SUITE_P(
                       WayCase{"main_window_load_ok", Opener::MainWindowLoad, Way::Ok},
                       WayCase{"main_window_load_cancel", Opener::MainWindowLoad, Way::Cancel}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(Config, CancelLeavesTheProgramUnconfiguredSoTheNextMainWindowAsksAgain) {
+    writeIni("[MISC]\r\nfirstuse=no\r\n");
+    forms.show<sp>();
+    ASSERT_EQ(dialogs.takeMessages().size(), 1u);
+    click(loaded<config>().Command3);
+    ASSERT_TRUE(loaded<sp>().isVisible());
+
+    loaded<sp>().mnuEdititmConfig->trigger();
+    click(loaded<config>().Command3);
+    settle();
+    const auto boxes = dialogs.takeMessages();
+    ASSERT_EQ(boxes.size(), 1u) << "the fresh main window finds MISC/tfc still missing";
+    EXPECT_EQ(boxes[0].text, "You did not configure completly the Kestrune");
+    EXPECT_EQ(loadedWindows(forms), (Names{"config", "sp"}));
+    EXPECT_TRUE(loaded<config>().isVisible()) << "a fresh dialog, not the one that closed";
+    EXPECT_FALSE(loaded<sp>().isVisible());
+    EXPECT_EQ(setting("MISC", "tfc"), "<missing>");
+}
 
 TEST_F(Config, OkAtOnceStoresTheFourShownValuesInOrderWithoutChecks) {
     writeIni("[GAMEDIR]\r\n" + derivedKeys);

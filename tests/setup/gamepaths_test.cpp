@@ -79,6 +79,22 @@ template <class W> void expectTfcBoxFollowsTheCheckBox(W& window) {
     EXPECT_TRUE(window.cmdTFCMaps->isEnabled());
 }
 
+TEST_F(GamePaths, KeyboardOrderRunsFromTheButtonsThroughTheFields) {
+    const QStringList fields = {"cmdMaps",  "txtMaps", "program",
+                                "Command2", "chkTFC",  "cmdTFCMaps"};
+    firstuseconfig& page = forms.show<firstuseconfig>();
+    EXPECT_EQ(keyboardOrder(page.cmdFinish), QStringList({"cmdFinish", "cmdPrev"}) + fields)
+        << "the disabled TFC maps box is passed over";
+    page.chkTFC->click();
+    EXPECT_EQ(keyboardOrder(page.cmdFinish),
+              QStringList({"cmdFinish", "cmdPrev"}) + fields + QStringList{"TFCmaps"});
+
+    config& dialog = forms.show<config>();
+    dialog.chkTFC->click();
+    EXPECT_EQ(keyboardOrder(dialog.Command3),
+              QStringList({"Command3", "cmdOK"}) + fields + QStringList{"TFCmaps"});
+}
+
 TEST_F(GamePaths, TfcCheckBoxEnablesTheTfcBoxAndKeepsItsText) {
     expectTfcBoxFollowsTheCheckBox(forms.show<firstuseconfig>());
     expectTfcBoxFollowsTheCheckBox(forms.show<config>());

@@ -50,7 +50,7 @@ void doubleClick(DirList& list, QTreeWidgetItem* item) {
 class DirListControl : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* folder : {"game/valve/maps", "game/Tfc", "game/bshift"})
+        for (const char* folder : {"game/valve/maps", "game/Tfc", "game/bshift", "game/.hidden"})
             ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
         writeFile(dir.filePath("game/readme.txt"));
     }
@@ -75,7 +75,8 @@ TEST_F(DirListControl, ShowsTheTreeDownToTheOpenedFolderThenItsSubfolders) {
         chain << item->text(0);
     }
     EXPECT_EQ(chain.last(), "game");
-    EXPECT_EQ(childNames(item), (QStringList{"bshift", "Tfc", "valve"})) << "folders only";
+    EXPECT_EQ(childNames(item), (QStringList{"bshift", "Tfc", "valve"}))
+        << "folders only, hidden ones left out";
     EXPECT_EQ(list.currentItem(), item);
 }
 
@@ -276,6 +277,7 @@ TEST_F(Pickers, OpenWithTheFocusOnTheListAndEnterClicksOk) {
     click(forms.show<config>().cmdTFCMaps);
     DirMapsTFC& picker = loaded<DirMapsTFC>();
     EXPECT_EQ(picker.focusWidget(), picker.rep);
+    EXPECT_EQ(keyboardOrder(picker.rep), (QStringList{"rep", "drve", "Command1", "Command2"}));
     ASSERT_TRUE(picker.rep->setPath(folder("tfc")));
     QTest::keyClick(picker.rep, Qt::Key_Return);
     EXPECT_FALSE(forms.isLoaded<DirMapsTFC>());

@@ -27,3 +27,15 @@ std::vector<std::string> loadedWindows(const Forms& forms) {
     add(forms.isLoaded<sp>(), "sp");
     return names;
 }
+
+QStringList keyboardOrder(QWidget* first) {
+    QStringList names;
+    QWidget* widget = first;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            !widget->objectName().isEmpty())
+            names << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return names;
+}

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QStringList>
 
 #include <ostream>
 #include <stdexcept>
@@ -15,6 +16,10 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
+
+// The named controls that Tab reaches, in order, from `first` round to it again; disabled ones
+// are passed over.
+QStringList keyboardOrder(QWidget* first);
 
 // The wizard pages, the Configuration dialog, the pickers and the main window, as loaded now.
 std::vector<std::string> loadedWindows(const Forms& forms);
