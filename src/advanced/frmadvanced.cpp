@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 // The window's client area and the tab control in it, as the window opens.
@@ -69,8 +71,11 @@ QListWidget* listBox(const char* name) {
     return list;
 }
 
+// Text boxes take text of any length.
 QLineEdit* textBox(const char* name) {
-    return named(new QLineEdit, name);
+    auto* box = named(new QLineEdit, name);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
 }
 
 // A command line: bordered, wrapped at its width, showing only what fits in its height, and
@@ -398,6 +403,7 @@ QWidget* frmAdvanced::createMiscPage() {
     Skill = named(new QComboBox, "Skill");
     Skill->setEditable(true);
     Skill->setInsertPolicy(QComboBox::NoInsert); // a typed skill is used, not added to the list
+    Skill->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     auto* skill = new QHBoxLayout(Frame14);
     skill->setContentsMargins(6, 4, 6, 4);
     skill->addWidget(Label5);

@@ -478,6 +478,31 @@ TEST_F(AdvancedWindow, GeneratesReadTheListsOptionsSlidersAndTexts) {
     EXPECT_TRUE(w.lblMiscCommandLine->text().contains(QLatin1String(" -skill 2 ")));
 }
 
+TEST_F(AdvancedWindow, TypedTextsOfAnyLengthGoInWhole) {
+    frmAdvanced& w = open();
+    const QString longText(40000, QLatin1Char('x'));
+    const struct {
+        QLineEdit* box;
+        QPushButton* generate;
+        QLabel* label;
+    } boxes[] = {
+        {w.txtAdditional, w.cmdGenerate, w.lblCommandLine},
+        {w.txtName, w.cmdClientGenerate, w.lblClientCommandLine},
+        {w.txtMaxFRate, w.cmdClientGenerate, w.lblClientCommandLine},
+        {w.txtIP, w.cmdClientGenerate, w.lblClientCommandLine},
+        {w.Skill->lineEdit(), w.cmdMiscGenerate, w.lblMiscCommandLine},
+    };
+    w.chkAdditional->click();
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        b.box->setText(longText);
+        b.generate->click();
+        dialogs.takeMessages(); // the page's own messages, checked elsewhere
+        EXPECT_TRUE(b.label->text().contains(QLatin1Char(' ') + longText));
+        b.box->clear();
+    }
+}
+
 TEST_F(AdvancedWindow, FullGenerateAppendsTheFourFragmentsAgainOnEveryPress) {
     frmAdvanced& w = open();
     w.cmdFullGen->click();
