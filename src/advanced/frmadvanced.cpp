@@ -12,7 +12,10 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -68,8 +71,11 @@ QListWidget* listBox(const char* name) {
     return list;
 }
 
+// Text boxes take text of any length.
 QLineEdit* textBox(const char* name) {
-    return named(new QLineEdit, name);
+    auto* box = named(new QLineEdit, name);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
 }
 
 // A command line: bordered, wrapped at its width, showing only what fits in its height, and
@@ -397,6 +403,7 @@ QWidget* frmAdvanced::createMiscPage() {
     Skill = named(new QComboBox, "Skill");
     Skill->setEditable(true);
     Skill->setInsertPolicy(QComboBox::NoInsert); // a typed skill is used, not added to the list
+    Skill->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     auto* skill = new QHBoxLayout(Frame14);
     skill->setContentsMargins(6, 4, 6, 4);
     skill->addWidget(Label5);
@@ -466,6 +473,18 @@ void frmAdvanced::load() {
     program_ = GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("program"), QStringLiteral("error"),
                       pathBufferSize, settingsFile());
     lblFullCommandLine->setText(program_);
+}
+
+void frmAdvanced::keyPressEvent(QKeyEvent* event) {
+    // The default button sits on the first page, yet Enter presses it from every page, unless
+    // the focus is on another button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) &&
+        !qobject_cast<QPushButton*>(focusWidget())) {
+        cmdGenerate->click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void frmAdvanced::chkAdditional_Click() {

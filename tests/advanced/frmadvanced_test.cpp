@@ -222,12 +222,42 @@ TEST_F(AdvancedWindow, OnlyCheckBoxesAndOptionButtonsAreCaptionedInBold) {
     }
 }
 
-TEST_F(AdvancedWindow, EnterPressesTheVideoGenerate) {
+TEST_F(AdvancedWindow, EnterPressesTheVideoGenerateFromEveryPageUnlessAButtonHasTheFocus) {
+    const struct {
+        int page;
+        const char* focused;
+        const char* pressed; // the label that the pressed button fills
+    } cases[] = {
+        {0, "SSTab1", "lblCommandLine"},
+        {0, "lstResol", "lblCommandLine"},
+        {1, "chkEAX", "lblCommandLine"},
+        {1, "GameAudio", "lblCommandLine"},
+        {2, "txtName", "lblCommandLine"},
+        {3, "Skill", "lblCommandLine"},
+        {4, "lblFullCommandLine", "lblCommandLine"}, // takes no focus: the window keeps it
+        {1, "cmdSndGen", "lblSndCommandLine"},
+        {3, "cmdMiscGenerate", "lblMiscCommandLine"},
+    };
     frmAdvanced& w = open();
     select(w.lstResol, "640x480");
-    QTest::keyClick(&w, Qt::Key_Return);
-    EXPECT_EQ(text(w.lblCommandLine),
-              std::string(videoAtStart) + " -vid_config_y 640 -vid_config_x 480");
+    w.GameAudio->setValue(1);
+    w.HEVSuit->setValue(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        for (QLabel* label : {w.lblCommandLine, w.lblSndCommandLine, w.lblMiscCommandLine})
+            label->clear();
+        w.SSTab1->setCurrentIndex(c.page);
+        w.setFocus();
+        control<QWidget>(&w, c.focused)->setFocus();
+        QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+        for (const char* name : {"lblCommandLine", "lblSndCommandLine", "lblMiscCommandLine"})
+            EXPECT_EQ(control<QLabel>(&w, name)->text().isEmpty(), name != std::string(c.pressed))
+                << name;
+        if (c.pressed == std::string("lblCommandLine")) {
+            EXPECT_EQ(text(w.lblCommandLine),
+                      std::string(videoAtStart) + " -vid_config_y 640 -vid_config_x 480");
+        }
+    }
 }
 
 TEST_F(AdvancedWindow, SlidersGoFromZeroToTenAndWriteTheirValueIntoTheirLabel) {
@@ -446,6 +476,31 @@ TEST_F(AdvancedWindow, GeneratesReadTheListsOptionsSlidersAndTexts) {
     w.Skill->setCurrentIndex(1);
     w.cmdMiscGenerate->click();
     EXPECT_TRUE(w.lblMiscCommandLine->text().contains(QLatin1String(" -skill 2 ")));
+}
+
+TEST_F(AdvancedWindow, TypedTextsOfAnyLengthGoInWhole) {
+    frmAdvanced& w = open();
+    const QString longText(40000, QLatin1Char('x'));
+    const struct {
+        QLineEdit* box;
+        QPushButton* generate;
+        QLabel* label;
+    } boxes[] = {
+        {w.txtAdditional, w.cmdGenerate, w.lblCommandLine},
+        {w.txtName, w.cmdClientGenerate, w.lblClientCommandLine},
+        {w.txtMaxFRate, w.cmdClientGenerate, w.lblClientCommandLine},
+        {w.txtIP, w.cmdClientGenerate, w.lblClientCommandLine},
+        {w.Skill->lineEdit(), w.cmdMiscGenerate, w.lblMiscCommandLine},
+    };
+    w.chkAdditional->click();
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        b.box->setText(longText);
+        b.generate->click();
+        dialogs.takeMessages(); // the page's own messages, checked elsewhere
+        EXPECT_TRUE(b.label->text().contains(QLatin1Char(' ') + longText));
+        b.box->clear();
+    }
 }
 
 TEST_F(AdvancedWindow, FullGenerateAppendsTheFourFragmentsAgainOnEveryPress) {
