@@ -5,8 +5,8 @@
 // archive's pages dropped from the page cache before every iteration, as when a pak is listed
 // from the disk, and with them cached. Cold, listing one type must take at most twice as long as
 // reading the directory's bytes; the program reports both ratios and fails when that one is above
-// 2. (Warm, reading the directory is a 1.3 MB copy that costs about as much as creating the
-// output file alone, so that ratio is shown for information.)
+// 2. (Warm, reading the directory is a 1.3 MB copy from memory, which costs less than creating,
+// writing and renaming the output file alone; that ratio is shown for information.)
 #include "pack.h"
 #include "pakbuilder.h"
 

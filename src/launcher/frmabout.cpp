@@ -67,6 +67,9 @@ void frmAbout::createWidgets() {
     lblUser->setObjectName(QStringLiteral("lblUser"));
     lblComp = new QLabel(QStringLiteral("compagnie"), Picture2);
     lblComp->setObjectName(QStringLiteral("lblComp"));
+    // The stored name and clan show as typed: a clan tag such as "<S>" is no markup.
+    lblUser->setTextFormat(Qt::PlainText);
+    lblComp->setTextFormat(Qt::PlainText);
     Label5 = new QLabel(QStringLiteral("Official sites :"), Picture2);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label7 = new QLabel(aboutTexts::firstSite, Picture2);

@@ -120,7 +120,10 @@ TEST_F(ConnectTool, OpensWithTheDefaultPortAndAnEmptyAddressEachTime) {
     EXPECT_EQ(control<QGroupBox>(&first, "Frame1")->title(), "Server informations : ");
     EXPECT_EQ(control<QLabel>(&first, "Label1")->text(), "IP adress : ");
     EXPECT_EQ(control<QLabel>(&first, "sv_port")->text(), "Port : ");
+    EXPECT_EQ(control<QMenu>(&first, "mnuFile")->title(), "&File");
     EXPECT_EQ(control<QAction>(&first, "mnuFileitmKRUN")->text(), "&Kestrune ...");
+    EXPECT_EQ(control<QCheckBox>(&first, "close")->text(), "Close");
+    EXPECT_EQ(control<QPushButton>(&first, "cmdLaunch")->text(), "Launch");
     control<QLineEdit>(&first, "ipadress")->setText("1.2.3.4");
     control<QLineEdit>(&first, "port")->setText("1");
     control<QCheckBox>(&first, "close")->setChecked(true);

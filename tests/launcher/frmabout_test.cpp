@@ -56,6 +56,19 @@ TEST_F(AboutBox, ShowsTheStoredNameAndClanOrErrorWhenMissing) {
     }
 }
 
+// A name or clan that looks like markup shows as typed, every character of it, not rendered.
+TEST_F(AboutBox, ShowsNamesThatLookLikeMarkupAsTyped) {
+    configure("user=<b>Gordon</b>\r\ncompany=<S>quad &lt;3\r\n");
+    frmAbout& box = forms.show<frmAbout>();
+    for (const char* name : {"lblUser", "lblComp"}) {
+        SCOPED_TRACE(name);
+        const QLabel* label = control<QLabel>(&box, name);
+        EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << "only part of " << label->text().toStdString() << " is shown";
+    }
+    forms.unload<frmAbout>();
+}
+
 TEST_F(AboutBox, ReadsTheNameAnewEachTimeItOpens) {
     configure("user=Gordon\r\n");
     openOverMainWindow();

@@ -82,8 +82,12 @@ TEST_F(PakLister, LoadOffersThePakOfTheGameFolderAndTheOutputFileAtHome) {
     }
 }
 
-TEST_F(PakLister, TypeBoxTakesThreeCharactersAsTyped) {
+TEST_F(PakLister, CaptionsAndATypeBoxOfThreeCharactersAsTyped) {
     auto& window = open({"pak0.pak", "out.txt", ""});
+    EXPECT_EQ(window.Label1->text(), "Pak location : ");
+    EXPECT_EQ(window.Label2->text(), "File type : ");
+    EXPECT_EQ(window.Label3->text(), "Output file :");
+    EXPECT_EQ(window.cmdExtract->text(), "Extract");
     QTest::keyClicks(window.txtType, "bspx");
     EXPECT_EQ(window.txtType->text(), "bsp");
 }
