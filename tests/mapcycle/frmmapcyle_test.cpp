@@ -412,7 +412,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"lastLineWithoutCrLf", "a\r\nb\r\nc", "a\r\nb\r\nc\r\n"},
                       RoundTripCase{"blankAndRepeatedLines", "a\r\n\r\nb\r\na\r\n\r\n",
                                     "a\r\n\r\nb\r\na\r\n\r\n"},
-                      RoundTripCase{"onlyBlankLines", "\r\n\r\n", "\r\n\r\n"}),
+                      RoundTripCase{"onlyBlankLines", "\r\n\r\n", "\r\n\r\n"},
+                      RoundTripCase{"bytesOutsideTheSystemsEncoding",
+                                    "\xEF\xBB\xBF// caf\xE9\r\nbounce\r\n",
+                                    "\xEF\xBB\xBF// caf\xE9\r\nbounce\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapCycleEditor, AFailedSaveSaysWhyAndKeepsTheLists) {
