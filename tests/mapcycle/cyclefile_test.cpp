@@ -62,7 +62,8 @@ TEST(CycleFileBytes, WritesBackWhatWasRead) {
           // Bytes that are not text in the system's encoding come back as they were.
           QByteArray("// caf\xE9 \xA9 2001\r\nbounce\r\n"), QByteArray("\xFF\xFE\x80\r\n"),
           QByteArray("caf\xC3\xA9 caf\xE9\r\n"), QByteArray("a\0b\r\n", 5)})
-        EXPECT_EQ(mapcycle::cycleFileBytes(mapcycle::cycleLines(bytes)), bytes) << bytes.toHex(' ').toStdString();
+        EXPECT_EQ(mapcycle::cycleFileBytes(mapcycle::cycleLines(bytes)), bytes)
+            << bytes.toHex(' ').toStdString();
 }
 
 struct FolderCase {
