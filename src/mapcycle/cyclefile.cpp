@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -71,17 +73,61 @@ QStringList mapsOutsideCycle(const QStringList& maps, const QStringList& cycle) 
     return outside;
 }
 
+namespace {
+
+// A byte that is not text in the system's encoding stands in an entry as a lone low surrogate,
+// U+DC80 to U+DCFF, so that writing the entry back gives the byte again.
+constexpr char16_t escapedByteBase = 0xDC00;
+
+bool isEscapedByte(QStringView text, qsizetype i) {
+    const char16_t c = text[i].unicode();
+    return c >= escapedByteBase + 0x80 && c <= escapedByteBase + 0xFF &&
+           !(i > 0 && text[i - 1].isHighSurrogate());
+}
+
+QByteArray encoded(QStringView text) {
+    QByteArray bytes;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isEscapedByte(text, i))
+            continue;
+        if (i > run) {
+            QStringEncoder encoder(QStringConverter::System);
+            bytes += QByteArray(encoder.encode(text.sliced(run, i - run)));
+        }
+        if (i < text.size())
+            bytes += static_cast<char>(text[i].unicode() - escapedByteBase);
+        run = i + 1;
+    }
+    return bytes;
+}
+
+// One line's text. A byte order mark stays, like any other bytes of the line; a line that is
+// not text in the system's encoding keeps its ASCII characters and escapes every other byte.
+QString decoded(QByteArrayView line) {
+    QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(line);
+    if (!decoder.hasError() && encoded(text) == line)
+        return text;
+    text.clear();
+    for (const char byte : line) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += value < 0x80 ? QChar(value) : QChar(escapedByteBase + value);
+    }
+    return text;
+}
+
+} // namespace
+
 QStringList cycleLines(const QByteArray& bytes) {
-    const QString text = QString::fromLocal8Bit(bytes);
     QStringList lines;
     qsizetype begin = 0;
-    while (begin < text.size()) {
+    while (begin < bytes.size()) {
         qsizetype end = begin;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
-        lines.append(text.sliced(begin, end - begin));
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
-            text[end + 1] == u'\n')
+        lines.append(decoded(QByteArrayView(bytes).sliced(begin, end - begin)));
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
             ++end; // CR LF ends one line
         begin = end + 1;
     }
@@ -89,12 +135,10 @@ QStringList cycleLines(const QByteArray& bytes) {
 }
 
 QByteArray cycleFileBytes(const QStringList& entries) {
-    QString text;
-    for (const QString& entry : entries) {
-        text += entry;
-        text += QStringLiteral("\r\n");
-    }
-    return text.toLocal8Bit();
+    QByteArray bytes;
+    for (const QString& entry : entries)
+        bytes += encoded(entry) + "\r\n";
+    return bytes;
 }
 
 } // namespace mapcycle

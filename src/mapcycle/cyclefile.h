@@ -33,10 +33,12 @@ QStringList mapNames(const QStringList& files);
 QStringList mapsOutsideCycle(const QStringList& maps, const QStringList& cycle);
 
 // The entries of a map cycle file (8-bit text in the system's code page): one per line, blank
-// lines included. A line ends at CR LF, LF or CR; the last line needs no end of its own.
+// lines included. A line ends at CR LF, LF or CR; the last line needs no end of its own. Lines
+// that are not text in that code page are kept so that writing them gives the same bytes.
 QStringList cycleLines(const QByteArray& bytes);
 
-// The file's text for these entries: every entry, an empty one too, followed by CR LF.
+// The file's text for these entries: every entry, an empty one too, followed by CR LF. The lines
+// read are written back byte for byte.
 QByteArray cycleFileBytes(const QStringList& entries);
 
 } // namespace mapcycle

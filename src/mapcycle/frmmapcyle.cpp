@@ -292,8 +292,10 @@ void frmMapCyle::setCountCaptions() {
 }
 
 void frmMapCyle::unloaded() {
-    // Whichever way the editor closes, the program goes on with the main window.
-    if (!forms().ended())
+    // Whichever way the editor closes, the program goes on with the main window. One that the
+    // menu item has just shown is left as its own load had it: hidden while a dialog it opened
+    // is up.
+    if (!forms().ended() && !forms().isLoaded<sp>())
         forms().show<sp>();
 }
 

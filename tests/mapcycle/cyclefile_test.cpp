@@ -36,7 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"blanksKept", " de_dust \r\n\t\r\n", {" de_dust ", "\t"}},
         LinesCase{"loneLineFeeds", "a\nb\n\nc", {"a", "b", "", "c"}},
         LinesCase{"loneCarriageReturns", "a\rb\r", {"a", "b"}},
-        LinesCase{"carriageReturnBeforeCrLf", "a\r\r\nb", {"a", "", "b"}}),
+        LinesCase{"carriageReturnBeforeCrLf", "a\r\r\nb", {"a", "", "b"}},
+        LinesCase{
+            "textInTheSystemsEncoding", "caf\xC3\xA9\r\n", {QString::fromUtf8("caf\xC3\xA9")}},
+        // A byte order mark is part of the first line, as any other bytes are.
+        LinesCase{"byteOrderMarkKept",
+                  "\xEF\xBB\xBF"
+                  "a\r\nb",
+                  {QString(QChar(0xFEFF)) + "a", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CycleFileBytes, EveryEntryEndsInCrLf) {
@@ -46,9 +53,17 @@ TEST(CycleFileBytes, EveryEntryEndsInCrLf) {
 }
 
 TEST(CycleFileBytes, WritesBackWhatWasRead) {
-    for (const QByteArray& bytes : {QByteArray("a\r\n\r\nb\r\na\r\n"), QByteArray("\r\n\r\n"),
-                                    QByteArray(" x \r\nDE_DUST\r\n")})
-        EXPECT_EQ(mapcycle::cycleFileBytes(mapcycle::cycleLines(bytes)), bytes);
+    for (const QByteArray& bytes :
+         {QByteArray("a\r\n\r\nb\r\na\r\n"), QByteArray("\r\n\r\n"),
+          QByteArray(" x \r\nDE_DUST\r\n"),
+          QByteArray("\xEF\xBB\xBF"
+                     "crossfire\r\n"),
+          QByteArray("// caf\xC3\xA9\r\n"),
+          // Bytes that are not text in the system's encoding come back as they were.
+          QByteArray("// caf\xE9 \xA9 2001\r\nbounce\r\n"), QByteArray("\xFF\xFE\x80\r\n"),
+          QByteArray("caf\xC3\xA9 caf\xE9\r\n"), QByteArray("a\0b\r\n", 5)})
+        EXPECT_EQ(mapcycle::cycleFileBytes(mapcycle::cycleLines(bytes)), bytes)
+            << bytes.toHex(' ').toStdString();
 }
 
 struct FolderCase {

@@ -4,6 +4,7 @@
 #include "printing.h"
 
 #include "launcher/sp.h"
+#include "setup/config.h"
 
 #include <QDir>
 #include <QFile>
@@ -411,7 +412,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"lastLineWithoutCrLf", "a\r\nb\r\nc", "a\r\nb\r\nc\r\n"},
                       RoundTripCase{"blankAndRepeatedLines", "a\r\n\r\nb\r\na\r\n\r\n",
                                     "a\r\n\r\nb\r\na\r\n\r\n"},
-                      RoundTripCase{"onlyBlankLines", "\r\n\r\n", "\r\n\r\n"}),
+                      RoundTripCase{"onlyBlankLines", "\r\n\r\n", "\r\n\r\n"},
+                      RoundTripCase{"bytesOutsideTheSystemsEncoding",
+                                    "\xEF\xBB\xBF// caf\xE9\r\nbounce\r\n",
+                                    "\xEF\xBB\xBF// caf\xE9\r\nbounce\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapCycleEditor, AFailedSaveSaysWhyAndKeepsTheLists) {
@@ -460,6 +464,22 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, Closing,
                                                          e.mnuFileitmKRUN->trigger();
                                                      }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MapCycleEditor, TheProductMenuItemLeavesAMainWindowThatWaitsForItsDialogHidden) {
+    frmMapCyle& editor = openOn({"zulu"}, "a\r\n");
+    writeIni("[MISC]\r\nfirstuse=no\r\n"); // the configuration has gone meanwhile
+    editor.mnuFileitmKRUN->trigger();
+    settle();
+
+    const auto boxes = dialogs.takeMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Configuration error");
+    EXPECT_FALSE(forms.isLoaded<frmMapCyle>());
+    ASSERT_TRUE(forms.isLoaded<sp>());
+    EXPECT_FALSE(forms.loaded<sp>()->isVisible());
+    ASSERT_TRUE(forms.isLoaded<config>());
+    EXPECT_TRUE(forms.loaded<config>()->isVisible());
+}
 
 TEST_F(MapCycleEditor, AboutShowsFourLinesUnderTheProductName) {
     frmMapCyle& editor = openOn({"zulu"}, "a\r\n");
