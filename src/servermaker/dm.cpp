@@ -215,8 +215,8 @@ void DM::connectWidgets() {
 }
 
 void DM::load() {
-    maps->setFolder(GetPPS(gameDir, QStringLiteral("maps"), QStringLiteral("error"),
-                           pathBufferSize, settingsFile()));
+    maps->setFolder(GetPPS(gameDir, QStringLiteral("maps"), QStringLiteral("error"), pathBufferSize,
+                           settingsFile()));
     setBackColour(passwordvalue, ColourRole::ScrollBar);
 }
 

@@ -1,5 +1,6 @@
 #include "servermaker/servercfg.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 QStringList serverCfgLines(const ServerOptions& o) {
@@ -42,14 +43,28 @@ QString serverCfgPath(const QString& valveFolder) {
     return valveFolder + QStringLiteral("krun.cfg");
 }
 
+namespace {
+
+ServerCfgWrite failed(const QString& path, const QString& reason) {
+    return {
+        false,
+        QStringLiteral("The server configuration file %1 cannot be written: %2").arg(path, reason)};
+}
+
+} // namespace
+
 ServerCfgWrite WriteServerCfg(const QString& path, const ServerOptions& options) {
+    // The new file is renamed over the old one, which the folder allows even when the file is
+    // read-only: such a file is refused here.
+    const QFileInfo existing(path);
+    if (existing.isFile() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
+        return failed(path, QStringLiteral("the file is read-only"));
     const QByteArray bytes = serverCfgBytes(options);
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
                          file.write(bytes) == bytes.size() && file.commit();
     if (!written)
-        return {false, QStringLiteral("The server configuration file %1 cannot be written: %2")
-                           .arg(path, file.errorString())};
+        return failed(path, file.errorString());
     return {};
 }

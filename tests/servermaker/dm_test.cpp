@@ -5,6 +5,7 @@
 #include "launcher/sp.h"
 #include "servermaker/dm.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -26,13 +27,12 @@ QByteArray crLfLines(const QStringList& lines) {
 class DmWindow : public FormsTest {
 protected:
     void SetUp() override {
-        // Longer than any of the fixed buffers of 100 or 200, and with blanks in it.
-        game = programFolder() + "/Games/" + QString(120, 'g') + "/Half Life";
-        valve = game + "/" + QString(80, 'v') + "/valve/";
-        ASSERT_GT(valve.size(), 200);
+        // Every stored path longer than the fixed buffers of 100 or 200, and with blanks in it.
+        game = programFolder() + "/Games/" + QString(200, 'g') + "/Half Life";
+        valve = game + "/valve/";
+        mapsFolder = valve + "maps";
+        ASSERT_GT(mapsFolder.size(), 200);
         ASSERT_TRUE(QDir().mkpath(valve));
-        // The maps folder is read through a buffer of 100, so it stays short here.
-        mapsFolder = programFolder() + "/maps";
         for (const char* map : {"crossfire.bsp", "bounce.bsp", "readme.txt"})
             writeFile(mapsFolder + "/" + map);
         writeSettings(valve);
@@ -81,6 +81,85 @@ TEST_F(DmWindow, LoadListsTheMapsAndGreysThePasswordBox) {
     EXPECT_EQ(backColour(dm.passwordvalue), ColourRole::ScrollBar);
     EXPECT_EQ(dm.passwordvalue->echoMode(), QLineEdit::Password);
     EXPECT_EQ(dm.password->palette().color(QPalette::Window), colour(ColourRole::ScrollBar));
+    for (const auto group : {QPalette::Active, QPalette::Disabled})
+        EXPECT_EQ(dm.passwordvalue->palette().color(group, QPalette::Text),
+                  QApplication::palette().color(QPalette::WindowText));
+    EXPECT_EQ(dm.Frame1->title(), "First map selection");
+
+    const Qt::WindowFlags flags = dm.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dm.minimumSize(), dm.maximumSize()) << "the border is fixed";
+}
+
+TEST_F(DmWindow, ControlsBearTheirCaptionsAndTooltips) {
+    struct Texts {
+        const char* name;
+        const char* caption; // a box's initial text
+        const char* tooltip;
+    };
+    const Texts controls[] = {
+        {"sv_cheats", "Allow cheats", "Allow cheats during the Deathmatches games"},
+        {"dl", "Allow downloading", "Users can download maps, skins, models, sounds, etc ..."},
+        {"mp_flashlight", "Allow flashlight", "The flashlight is allowed"},
+        {"ul", "Allow uploading", "Users can upload maps, skins, models, sounds, etc ..."},
+        {"mp_autocrosshair", "Disable auto crosshair", "Turns off Multi-player autoaiming"},
+        {"mp_forcerespawn", "Force respawn", "Are players forcd to respawn after dying?"},
+        {"chase_active", "Chase view", "Enable chase view"},
+        {"maxplayers", "Max. players : ", ""},
+        {"maxplayersvalue", "32", ""},
+        {"Label1", "Party name : ", ""},
+        {"partyname", "My party - KRUN", ""},
+        {"mp_friendlyfire", "Friendly fire", "Teammates cannot hurt each other during team play "},
+        {"falldamage", "Disable fall damages", "Wether or not players take damage they falling"},
+        {"mp_footsteps", "Foot steps sound", "Do players footsteps make sound ? "},
+        {"mp_weaponstay", "Weapons stay",
+         "Determines wether or not weapons stay or not after you've dying"},
+        {"cl_download_ingame", "Disable download during game", ""},
+        {"Label2",
+         "Select here the first map you want to launch. Then exec \"krun.cfg\" in the console.",
+         ""},
+        {"cmdMapSel", "Select this map", ""},
+        {"SelMap", "", ""},
+        {"sv_gravity", "Gravity : ", ""},
+        {"sv_gravityvalue", "800", "Set the gravity (default : 800)"},
+        {"sv_maxspectators", "Max spectators : ", ""},
+        {"maxspectatorsvalue", "0", "Set maximum number of spectators"},
+        {"fraglimit", "Frag limit : ", ""},
+        {"fraglimitvalue", "0", "Set the frag limit. Type \"0\" for no frag limit"},
+        {"timelimit", "Time limit :", ""},
+        {"timelimitvalue", "0", "Set the time limit. Type \"0\" for no time limit"},
+        {"maxping", "Max. ping : ", ""},
+        {"maxpingvalue", "500", ""},
+        {"password", "Password :", ""},
+        {"passwordvalue", "", ""},
+        {"cmdHelp", "Help", ""},
+        {"save", "Save ", "Save to \"krun.cfg\""},
+        {"Command1", "Save and Launch", "Save to \"krun.cfg\" and launch Half-Life"},
+    };
+    DM& dm = open();
+    for (const Texts& c : controls) {
+        auto* widget = control<QWidget>(&dm, c.name);
+        ASSERT_NE(widget, nullptr);
+        QString caption;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            caption = button->text();
+        else if (auto* box = qobject_cast<QLineEdit*>(widget))
+            caption = box->text();
+        else if (auto* text = qobject_cast<QLabel*>(widget))
+            caption = text->text();
+        else
+            ADD_FAILURE() << c.name << " is neither a button, a box nor a label";
+        EXPECT_EQ(caption, c.caption) << c.name;
+        EXPECT_EQ(widget->toolTip(), c.tooltip) << c.name;
+    }
+    const std::pair<const char*, const char*> frames[] = {
+        {"opt", "Options"}, {"Frame1", "First map selection"}, {"param", "Additionals parameters"}};
+    for (const auto& [name, caption] : frames)
+        EXPECT_EQ(control<QGroupBox>(&dm, name)->title(), caption) << name;
+    EXPECT_EQ(dm.mnuFileitmKRUN->text(), "Kestrune");
+    EXPECT_EQ(dm.mnuFileitmKRUN->menu(), nullptr);
 }
 
 TEST_F(DmWindow, BoxesAcceptAsManyTypedCharactersAsTheirLimit) {

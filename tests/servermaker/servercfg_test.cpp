@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -134,14 +135,19 @@ TEST_F(ServerCfgFile, OnlyItsOwnerMayReadOrWriteIt) {
     }
 }
 
-TEST_F(ServerCfgFile, AFailedWriteNamesThePathAndTheReason) {
-    QDir(dir.path()).mkdir("krun.cfg");
+TEST_F(ServerCfgFile, AFailedWriteNamesThePathAndTheReasonAndLeavesWhatWasThere) {
+    QDir(dir.path()).mkdir("in the way");
+    QDir(dir.path()).mkdir("in the way/krun.cfg");
+    const QString readOnly = dir.filePath("read-only/krun.cfg");
+    writeFile(readOnly, "old\r\n");
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     const struct {
         const char* name;
         QString path;
     } targets[] = {
         {"missing folder", dir.filePath("no such folder/krun.cfg")},
-        {"a folder in the way", path()},
+        {"a folder in the way", dir.filePath("in the way/krun.cfg")},
+        {"a read-only file", readOnly},
     };
     for (const auto& target : targets) {
         SCOPED_TRACE(target.name);
@@ -155,7 +161,11 @@ TEST_F(ServerCfgFile, AFailedWriteNamesThePathAndTheReason) {
                       target.path.size())
             << "the reason is missing";
     }
-    EXPECT_TRUE(QFileInfo(path()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("no such folder")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("in the way/krun.cfg")).isDir());
+    EXPECT_EQ(readFile(readOnly), "old\r\n");
+    EXPECT_EQ(QDir(dir.filePath("read-only")).entryList(QDir::Files), QStringList{"krun.cfg"})
+        << "no temporary file is left behind";
 }
 
 } // namespace
