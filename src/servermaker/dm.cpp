@@ -6,6 +6,7 @@
 #include "settings/krun.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -308,6 +309,15 @@ std::optional<QString> DM::writeServerCfg() {
                            "folder (GAMEDIR/valve) is missing from %1. The first-use wizard "
                            "stores it.")
                 .arg(settingsFile()),
+            {}, MessageButtons::Ok, MessageIcon::Critical);
+        return std::nullopt;
+    }
+    if (QDir::isRelativePath(valve)) {
+        // An empty or relative folder, too, would put the file wherever the current folder is.
+        services().dialogs.message(
+            QStringLiteral("The server configuration file cannot be written: the game's data "
+                           "folder \"%1\" (GAMEDIR/valve in %2) is not a full path.")
+                .arg(valve, settingsFile()),
             {}, MessageButtons::Ok, MessageIcon::Critical);
         return std::nullopt;
     }

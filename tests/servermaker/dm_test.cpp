@@ -403,6 +403,25 @@ TEST_F(DmWindow, WithoutADataFolderNothingIsWrittenAndTheUserIsTold) {
     }
 }
 
+TEST_F(DmWindow, ADataFolderThatIsNoFullPathIsRefused) {
+    for (const QByteArray& stored : {QByteArray(""), QByteArray("valve/")}) {
+        SCOPED_TRACE(stored.toStdString());
+        writeIni("[GAMEDIR]\r\nvalve=" + stored + "\r\nmaps=" + mapsFolder.toLocal8Bit() +
+                 "\r\n");
+        const QString previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(programFolder()));
+        DM& dm = open();
+        dm.save->click();
+        QDir::setCurrent(previous);
+        EXPECT_FALSE(QFileInfo::exists(programFolder() + "/" + stored + "krun.cfg"));
+        const auto shown = dialogs.takeMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].text.contains("is not a full path")) << shown[0].text.toStdString();
+        EXPECT_EQ(shown[0].icon, MessageIcon::Critical);
+        forms.unload(dm);
+    }
+}
+
 TEST_F(DmWindow, MissingMapsFolderGivesAnEmptyListAndSelectChangesNothing) {
     for (const QString& maps : {programFolder() + "/nowhere", QString("error")}) {
         SCOPED_TRACE(maps.toStdString());
