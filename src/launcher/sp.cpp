@@ -9,6 +9,7 @@
 #include "mapcycle/frmmapcyle.h"
 #include "pak/frmpacklister.h"
 #include "servermaker/dm.h"
+#include "settings/emblem.h"
 #include "settings/frmini.h"
 #include "settings/krun.h"
 #include "setup/config.h"
@@ -70,6 +71,7 @@ template <class W> void sp::openOver() {
 sp::sp(Forms& forms) : Form(forms) {
     setFrame({.border = Border::Fixed, .minimizeBox = true});
     setWindowTitle(QStringLiteral("Kestrune - Deathmatch Game"));
+    setWindowIcon(programIcon());
     createWidgets();
     createMenus();
     setKeyboardOrder();

@@ -8,7 +8,9 @@
 namespace profile {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 struct Line {
     qsizetype begin = 0; // first byte of the line
@@ -35,23 +37,29 @@ public:
     }
 
     // Moves to the next line whose first non-blank character is '[', skipping all others.
+    // Each byte is looked at a bounded number of times, however long a line is.
     void skipToHeader() {
         while (pos_ < bytes_.size()) {
+            // pos_ stands at a line's start, so the bracket's line starts there or later.
             const qsizetype bracket = bytes_.indexOf('[', pos_);
-            if (bracket < 0) {
-                pos_ = bytes_.size();
-                return;
-            }
-            const qsizetype lineStart = bracket == 0 ? 0 : bytes_.lastIndexOf('\n', bracket - 1) + 1;
-            qsizetype i = std::max(lineStart, pos_);
+            if (bracket < 0)
+                break;
+            const qsizetype lineStart =
+                bracket == pos_ ? pos_ : bytes_.lastIndexOf('\n', bracket - 1) + 1;
+            qsizetype i = lineStart;
             while (i < bracket && isBlank(bytes_[i]))
                 ++i;
-            if (i == bracket && lineStart >= pos_) {
+            if (i == bracket) {
                 pos_ = lineStart;
                 return;
             }
-            pos_ = bracket + 1;
+            // Not a header: go on from the next line.
+            const qsizetype lf = bytes_.indexOf('\n', bracket);
+            if (lf < 0)
+                break;
+            pos_ = lf + 1;
         }
+        pos_ = bytes_.size();
     }
 
 private:
@@ -69,7 +77,9 @@ QByteArrayView trimmed(QByteArrayView text) {
     return text.sliced(from, to - from);
 }
 
-bool sameName(QByteArrayView a, QByteArrayView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(QByteArrayView a, QByteArrayView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 enum class Kind { Other, Section, Key };
 
@@ -106,8 +116,8 @@ std::optional<QByteArray> readAll(const QString& file) {
 // Where a key stands in a file, or where it would go.
 struct Place {
     bool sectionFound = false;
-    std::optional<Line> key;     // the key's line, when present
-    qsizetype insertAt = 0;      // where a new key of the section goes
+    std::optional<Line> key; // the key's line, when present
+    qsizetype insertAt = 0;  // where a new key of the section goes
 };
 
 Place find(const QByteArray& bytes, QByteArrayView section, QByteArrayView key) {
@@ -175,12 +185,18 @@ QString readString(const QString& section, const QString& key, const QString& fa
 
 WriteResult writeString(const QString& section, const QString& key,
                         const std::optional<QString>& value, const QString& file) {
+    // A line break would end the key's line early and let the rest of the value stand as
+    // lines of their own: other keys, even sections.
+    if (value && (value->contains(QLatin1Char('\n')) || value->contains(QLatin1Char('\r'))))
+        return {false, QStringLiteral("%1 cannot be written: the value of %2 in section %3 "
+                                      "holds a line break, which the file cannot keep.")
+                           .arg(file, key, section)};
     QByteArray bytes;
     if (QFile::exists(file)) {
         auto read = readAll(file);
         if (!read)
-            return {false, QStringLiteral("%1 cannot be read: %2")
-                               .arg(file, QFile(file).errorString())};
+            return {false,
+                    QStringLiteral("%1 cannot be read: %2").arg(file, QFile(file).errorString())};
         bytes = std::move(*read);
     } else if (!value) {
         return {}; // nothing to remove

@@ -28,7 +28,8 @@ struct WriteResult {
 // Writes one key: creates the file, the section or the key when missing and replaces an existing
 // value. With no value at all the key is removed (a missing file stays missing). Every other line
 // is kept as it was; new keys go at the end of their section, new sections at the end of the
-// file. Lines end in CR LF, and the file is replaced atomically.
+// file. Lines end in CR LF, and the file is replaced atomically. A value that holds a line
+// break is refused, and the file stays as it was.
 WriteResult writeString(const QString& section, const QString& key,
                         const std::optional<QString>& value, const QString& file);
 

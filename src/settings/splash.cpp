@@ -2,6 +2,7 @@
 
 #include "forms/forms.h"
 #include "launcher/sp.h"
+#include "settings/emblem.h"
 #include "settings/krun.h"
 #include "setup/firstuse1.h"
 
@@ -9,8 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
-#include <cmath>
 
 splash::splash(Forms& forms) : Form(forms) {
     setFrame({.border = Border::None, .closeBox = false});
@@ -30,7 +29,9 @@ splash::splash(Forms& forms) : Form(forms) {
     connect(Timer1, &QTimer::timeout, this, &splash::Timer1_Timer);
 }
 
-void splash::load() { Timer1->start(); }
+void splash::load() {
+    Timer1->start();
+}
 
 void splash::Timer1_Timer() {
     Timer1->stop(); // the decision is taken once, even while the next window's load waits
@@ -72,30 +73,12 @@ QPixmap splash::picture() {
 
     // Buildings of a walled compound standing on the ridge.
     painter.setBrush(QColor(14, 8, 18));
-    const int buildings[][4] = {{60, 262, 26, 98}, {96, 282, 80, 78}, {200, 248, 18, 112},
-                                {230, 274, 60, 86}};
+    const int buildings[][4] = {
+        {60, 262, 26, 98}, {96, 282, 80, 78}, {200, 248, 18, 112}, {230, 274, 60, 86}};
     for (const auto& b : buildings)
         painter.drawRect(b[0], b[1], b[2], b[3]);
 
-    // The program's emblem: an orange hexagon around a "K".
-    const QPointF centre(120, 120);
-    QPolygonF hexagon;
-    for (int corner = 0; corner < 6; ++corner) {
-        const double angle = (60.0 * corner - 90.0) * 3.14159265358979 / 180.0;
-        hexagon << centre + QPointF(62 * std::cos(angle), 62 * std::sin(angle));
-    }
-    painter.setPen(QPen(QColor(255, 140, 0), 8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(QColor(40, 16, 48, 200));
-    painter.drawPolygon(hexagon);
-    QPainterPath letter;
-    letter.moveTo(centre + QPointF(-22, -36));
-    letter.lineTo(centre + QPointF(-22, 36));
-    letter.moveTo(centre + QPointF(24, -36));
-    letter.lineTo(centre + QPointF(-18, 2));
-    letter.lineTo(centre + QPointF(26, 36));
-    painter.setPen(QPen(QColor(255, 140, 0), 12, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(letter);
+    drawEmblem(painter, QPointF(120, 120), 62);
 
     QFont title(QStringLiteral("Sans Serif"), 54, QFont::Black);
     painter.setFont(title);

@@ -1,6 +1,7 @@
 #include "mainwindowtest.h"
 
 #include "forms/colours.h"
+#include "settings/emblem.h"
 #include "settings/frmini.h"
 #include "setup/config.h"
 
@@ -16,6 +17,9 @@ namespace {
 TEST_F(MainWindow, ControlsStartWithTheirCaptionsTooltipsAndStates) {
     sp& w = open();
     EXPECT_EQ(w.windowTitle(), "Kestrune - Deathmatch Game");
+    const QImage icon = w.windowIcon().pixmap(32).toImage();
+    EXPECT_FALSE(icon.isNull()) << "the program's icon";
+    EXPECT_EQ(icon, programIcon().pixmap(32).toImage());
 
     struct Caption {
         const char* name;

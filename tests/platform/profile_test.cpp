@@ -68,15 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"equalsInTheValue", "[A]\nk=x=y\n", "A", "k", 100, "x=y"},
         ReadCase{"keyBeforeAnySection", "k=0\n[A]\nj=1\n", "A", "k", 100, "dflt"},
         ReadCase{"lineWithoutEquals", "[A]\njunk line\nk=1\n", "A", "k", 100, "1"},
-        ReadCase{"binaryJunk", QByteArray("\x00\xff\xfe[A]\x00\n[A]\nk=1\n\x80\x81", 18), "A",
-                 "k", 100, "1"},
-        ReadCase{"emptyFile", "", "A", "k", 100, "dflt"},
-        ReadCase{"bracketsInValuesAreNoHeaders", "[B]\nk=[A]\nj= [A]\n\t [A]\nk=1\n", "A", "k",
+        ReadCase{"binaryJunk", QByteArray("\x00\xff\xfe[A]\x00\n[A]\nk=1\n\x80\x81", 18), "A", "k",
                  100, "1"},
+        ReadCase{"emptyFile", "", "A", "k", 100, "dflt"},
+        ReadCase{"bracketsInValuesAreNoHeaders", "[B]\nk=[A]\nj= [A]\n\t [A]\nk=1\n", "A", "k", 100,
+                 "1"},
         ReadCase{"headerOnTheFirstLineAfterJunk", "x[A]\n[A]\nk=2\n", "A", "k", 100, "2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Profile, MissingFileGivesTheDefault) { EXPECT_EQ(read("MISC", "firstuse"), "dflt"); }
+TEST_F(Profile, MissingFileGivesTheDefault) {
+    EXPECT_EQ(read("MISC", "firstuse"), "dflt");
+}
 
 TEST_F(Profile, HugeLineIsReadAndKept) {
     const QByteArray huge(10 * 1024 * 1024, 'x');
@@ -84,6 +86,29 @@ TEST_F(Profile, HugeLineIsReadAndKept) {
     EXPECT_EQ(read("A", "big", 8), "xxxxxxx");
     set("A", "k", "2");
     EXPECT_EQ(bytes(), "[A]\r\nbig=" + huge + "\r\nk=2\r\n");
+}
+
+TEST_F(Profile, HugeLineOfBracketsOutsideTheSectionIsNoHeader) {
+    // Ten megabytes of brackets that open no section, on a line of their own before it.
+    const QByteArray junk = "x" + QByteArray(10 * 1024 * 1024, '[');
+    write("[B]\r\n" + junk + "\r\n[A]\r\nk=1\r\n");
+    EXPECT_EQ(read("A", "k"), "1");
+    set("A", "k", "2");
+    EXPECT_EQ(bytes(), "[B]\r\n" + junk + "\r\n[A]\r\nk=2\r\n");
+}
+
+TEST_F(Profile, ValueWithALineBreakIsRefusedAndTheFileKept) {
+    const QByteArray before = "[MISC]\r\nfirstuse=no\r\nuser=Ann\r\n";
+    for (const char* value : {"Bo\r\nfirstuse=yes", "Bo\n[GAMEDIR]", "Bo\r", "\n"}) {
+        write(before);
+        const auto result = profile::writeString("MISC", "user", QString(value), file());
+        EXPECT_FALSE(result.ok) << value;
+        EXPECT_TRUE(result.error.contains(file())) << result.error.toStdString();
+        EXPECT_EQ(bytes(), before) << value;
+    }
+    write(before);
+    EXPECT_FALSE(profile::writeString("MISC", "other", QString("a\nb"), file()).ok);
+    EXPECT_EQ(bytes(), before) << "no key is added either";
 }
 
 struct WriteCase {
@@ -123,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"removingAMissingKeyChangesNothing", "[G]\na=1", "G", "tfcdir", std::nullopt,
                   "[G]\na=1"},
         WriteCase{"removingFromNoFileCreatesNone", "<none>", "G", "k", std::nullopt, "<none>"},
-        WriteCase{"newKeyAtTheEndOfItsSection", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z",
-                  "3", "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+        WriteCase{"newKeyAtTheEndOfItsSection", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z", "3",
+                  "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
         WriteCase{"newKeyInAnEmptySection", "[A]\r\n[B]\r\n", "A", "z", "3",
                   "[A]\r\nz=3\r\n[B]\r\n"},
         WriteCase{"newSectionAtTheEnd", "[A]\r\nx=1", "GAMEDIR", "maps", "/m",
                   "[A]\r\nx=1\r\n[GAMEDIR]\r\nmaps=/m\r\n"},
-        WriteCase{"otherLinesKeptAsTheyWere", "; note\n k = v \nstray\n[A]\nx =1\njunk\n", "A",
-                  "y", "2", "; note\r\n k = v \r\nstray\r\n[A]\r\nx =1\r\ny=2\r\njunk\r\n"},
+        WriteCase{"otherLinesKeptAsTheyWere", "; note\n k = v \nstray\n[A]\nx =1\njunk\n", "A", "y",
+                  "2", "; note\r\n k = v \r\nstray\r\n[A]\r\nx =1\r\ny=2\r\njunk\r\n"},
         WriteCase{"valueKeptExactly", "<none>", "A", "k", "  two  blanks  ",
                   "[A]\r\nk=  two  blanks  \r\n"},
         WriteCase{"binaryJunkSurvives", QByteArray("\xff\x00\xfe\n[A]\nk=1\n", 12), "A", "k", "2",
@@ -145,8 +170,7 @@ TEST_F(Profile, WriteThenReadRoundTripsNonAsciiText) {
 TEST_F(Profile, FailedWriteLeavesTheFileWholeAndSaysWhy) {
     const QString folderAsFile = dir.filePath("sub");
     writeFile(folderAsFile, "not a folder");
-    const auto result =
-        profile::writeString("A", "k", QString("1"), folderAsFile + "/krun.ini");
+    const auto result = profile::writeString("A", "k", QString("1"), folderAsFile + "/krun.ini");
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(folderAsFile + "/krun.ini")) << result.error.toStdString();
     EXPECT_EQ(readFile(folderAsFile), "not a folder");

@@ -2,6 +2,7 @@
 
 #include "launcher/sp.h"
 #include "settings/splash.h"
+#include "setup/config.h"
 #include "setup/firstuse1.h"
 
 #include <QTest>
@@ -74,12 +75,18 @@ TEST_F(StartUp, WithoutSettingsFileTheMainWindowReportsTheMissingConfiguration) 
     EXPECT_FALSE(forms.isLoaded<firstuse1>());
 }
 
-TEST_F(StartUp, DecidesOnce) {
-    writeIni("[MISC]\r\nfirstuse=yes\r\n");
+TEST_F(StartUp, DecidesOnceAndAnUnconfiguredMainWindowStaysHidden) {
+    // No configuration: the main window's load holds its message box up while the event loop
+    // turns, long enough for the timer to fire again if it still ran.
+    dialogs.whileMessageShown = [](const MessageRequest&) { QTest::qWait(50); };
     startUp();
-    QTest::qWait(20);
-    EXPECT_TRUE(forms.isLoaded<firstuse1>());
-    EXPECT_FALSE(forms.isLoaded<sp>());
+    const auto shown = dialogs.takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "You did not configure completly the Kestrune");
+    ASSERT_TRUE(forms.isLoaded<sp>());
+    EXPECT_FALSE(forms.loaded<sp>()->isVisible()) << "hidden until the Configuration dialog";
+    EXPECT_TRUE(forms.isLoaded<config>());
+    EXPECT_FALSE(forms.isLoaded<firstuse1>());
 }
 
 } // namespace
