@@ -1,4 +1,5 @@
 #include "forms/forms.h"
+#include "settings/emblem.h"
 #include "settings/splash.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(productName);
     QApplication::setQuitOnLastWindowClosed(false); // the window registry decides when to end
+    QApplication::setWindowIcon(programIcon());      // every window but the map cycle editor's
 
     QtDialogs dialogs;
     DetachedProcessStarter processes;
