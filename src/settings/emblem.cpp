@@ -5,6 +5,15 @@
 
 #include <cmath>
 
+QPolygonF emblemHexagon(const QPointF& centre, double radius) {
+    QPolygonF hexagon;
+    for (int corner = 0; corner < 6; ++corner) {
+        const double angle = (60.0 * corner - 90.0) * 3.14159265358979 / 180.0;
+        hexagon << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return hexagon;
+}
+
 void drawEmblem(QPainter& painter, const QPointF& centre, double radius) {
     // Drawn at a radius of 62 and scaled to the one asked for.
     painter.save();
@@ -12,14 +21,9 @@ void drawEmblem(QPainter& painter, const QPointF& centre, double radius) {
     painter.translate(centre);
     painter.scale(radius / 62.0, radius / 62.0);
 
-    QPolygonF hexagon;
-    for (int corner = 0; corner < 6; ++corner) {
-        const double angle = (60.0 * corner - 90.0) * 3.14159265358979 / 180.0;
-        hexagon << QPointF(62 * std::cos(angle), 62 * std::sin(angle));
-    }
     painter.setPen(QPen(QColor(255, 140, 0), 8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(QColor(40, 16, 48, 200));
-    painter.drawPolygon(hexagon);
+    painter.drawPolygon(emblemHexagon({0, 0}, 62));
 
     QPainterPath letter;
     letter.moveTo(-22, -36);

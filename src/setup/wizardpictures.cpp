@@ -1,5 +1,7 @@
 #include "setup/wizardpictures.h"
 
+#include "settings/emblem.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -49,12 +51,12 @@ QPixmap productLogo() {
     painter.setPen(QColor(255, 236, 210));
     painter.drawText(QRect(0, 4, 227, 44), Qt::AlignCenter, QStringLiteral("Kestrune"));
 
-    // The emblem: an orange ring around a lambda.
+    // The emblem: the program's orange hexagon around a lambda.
     const QColor orange(255, 140, 0);
     const QPointF centre(113, 112);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(orange, 6));
-    painter.drawEllipse(centre, 52, 52);
+    painter.setPen(QPen(orange, 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPolygon(emblemHexagon(centre, 56));
     QPainterPath lambda;
     lambda.moveTo(centre + QPointF(-28, 34));
     lambda.lineTo(centre + QPointF(-2, -6));
