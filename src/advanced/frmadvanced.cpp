@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -473,18 +472,6 @@ void frmAdvanced::load() {
     program_ = GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("program"), QStringLiteral("error"),
                       pathBufferSize, settingsFile());
     lblFullCommandLine->setText(program_);
-}
-
-void frmAdvanced::keyPressEvent(QKeyEvent* event) {
-    // The default button sits on the first page, yet Enter presses it from every page, unless
-    // the focus is on another button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) &&
-        !qobject_cast<QPushButton*>(focusWidget())) {
-        cmdGenerate->click();
-        return;
-    }
-    Form::keyPressEvent(event);
 }
 
 void frmAdvanced::chkAdditional_Click() {

@@ -138,9 +138,6 @@ public:
     QGroupBox* Frame24 = nullptr;
     QPushButton* Command1 = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void createWidgets();
     QWidget* createVideoPage();

@@ -52,9 +52,7 @@ void Form::setCancelButton(QPushButton* button) { cancelButton_ = button; }
 
 namespace {
 
-bool canClick(const QPushButton* button) {
-    return button && button->isEnabled() && button->isVisibleTo(button->window());
-}
+bool canClick(const QPushButton* button) { return button && button->isEnabled(); }
 
 } // namespace
 
@@ -66,6 +64,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
+        // The default button answers Enter even from another page of a tab control.
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         QPushButton* target = canClick(focused) ? focused : defaultButton_.data();
         if (canClick(target)) {
