@@ -1,5 +1,6 @@
 #include "forms/forms.h"
 
+#include <QApplication>
 #include <QTimer>
 
 Forms::Forms(Services& services, std::function<void()> quit)
@@ -38,11 +39,19 @@ void Forms::endWhenNoneLoaded() {
     if (checkQueued_ || ended_)
         return;
     checkQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        checkQueued_ = false;
-        if (loaded_.empty() && !ended_)
-            finish();
-    });
+    QTimer::singleShot(0, this, &Forms::checkEnd);
+}
+
+void Forms::checkEnd() {
+    // A message box shown by the handler runs the event loop while it waits for its answer:
+    // the handler has not returned yet, so the check waits for the box to close.
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(100, this, &Forms::checkEnd);
+        return;
+    }
+    checkQueued_ = false;
+    if (loaded_.empty() && !ended_)
+        finish();
 }
 
 void Forms::end() {

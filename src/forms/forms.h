@@ -78,6 +78,7 @@ private:
     Form* find(std::type_index type) const;
     void showWindow(Form& window);
     void endWhenNoneLoaded();
+    void checkEnd();
     void finish();
 
     Services& services_;

@@ -4,6 +4,7 @@
 #include "forms/filedialog.h"
 #include "forms/filelist.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -107,6 +108,24 @@ TEST_F(FormsRegistry, ProgramEndsWhenNoWindowIsLoadedAfterTheHandler) {
     EXPECT_FALSE(ended()) << "the check waits for the event loop";
     settle();
     EXPECT_EQ(quitCount(), 1);
+}
+
+TEST_F(FormsRegistry, ProgramDoesNotEndWhileAHandlersMessageBoxIsOpen) {
+    forms.show<Alpha>();
+    forms.unload<Alpha>();
+    // The handler now waits for a message box, whose event loop runs the queued check.
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    settle();
+    EXPECT_FALSE(ended()) << "the handler has not returned yet";
+    forms.show<Beta>(); // the handler goes on after the box: the program lives
+    box.hide();
+    QTest::qWait(150);
+    EXPECT_FALSE(ended());
+    forms.unload<Beta>();
+    settle();
+    EXPECT_TRUE(ended());
 }
 
 TEST_F(FormsRegistry, UnloadedWindowIsDeletedLater) {
