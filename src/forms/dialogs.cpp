@@ -28,6 +28,9 @@ QString toQtNameFilter(const QString& filter) {
         return filter.trimmed();
     const QString description = filter.left(bar);
     const QString pattern = filter.mid(bar + 1).trimmed();
+    // A description that shows its pattern already needs it only once.
+    if (description.trimmed().endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
+        return description.trimmed();
     return QStringLiteral("%1 (%2)").arg(description, pattern);
 }
 
@@ -79,7 +82,9 @@ Answer answerOf(int button) {
 Answer QtDialogs::showMessage(const MessageRequest& request) {
     QMessageBox box(qtIcon(request.icon), request.title, request.text, qtButtons(request.buttons),
                     QApplication::activeWindow());
-    box.setWindowModality(request.systemModal ? Qt::ApplicationModal : Qt::WindowModal);
+    // Every box blocks the whole program, as the desktop's own message boxes do, whether or not
+    // a window of the program is active at the time.
+    box.setWindowModality(Qt::ApplicationModal);
     if (request.buttons == MessageButtons::Ok)
         box.setEscapeButton(QMessageBox::Ok);
     return answerOf(box.exec());
@@ -87,9 +92,9 @@ Answer QtDialogs::showMessage(const MessageRequest& request) {
 
 std::optional<QString> QtDialogs::showInput(const InputRequest& request) {
     bool accepted = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,
-                                         request.prompt, QLineEdit::Normal, request.defaultText,
-                                         &accepted);
+    QString text =
+        QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
+                              QLineEdit::Normal, request.defaultText, &accepted);
     if (!accepted)
         return std::nullopt;
     return text;

@@ -17,7 +17,7 @@ struct MessageRequest {
     QString title; // empty: the product name
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
-    bool systemModal = false;
+    bool systemModal = false; // no desktop here blocks other programs: every box blocks ours
 };
 
 struct InputRequest {
@@ -28,8 +28,8 @@ struct InputRequest {
 
 struct OpenFileRequest {
     QString title;
-    QString filter;       // one entry, "Description|pattern"
-    QString fileName;     // what the name field opens with
+    QString filter;   // one entry, "Description|pattern"
+    QString fileName; // what the name field opens with
 };
 
 inline const QString productName = QStringLiteral("Kestrune");
@@ -53,7 +53,8 @@ protected:
     virtual std::optional<QString> showInput(const InputRequest& request) = 0;
 };
 
-// "Description|pattern" as a Qt name filter, "Description (pattern)", the pattern trimmed.
+// "Description|pattern" as a Qt name filter, "Description (pattern)", the pattern trimmed; a
+// description that ends in "(pattern)" already is taken as it is.
 QString toQtNameFilter(const QString& filter);
 
 // The real dialogs, over the window that is active at the time.

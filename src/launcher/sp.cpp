@@ -455,7 +455,7 @@ void sp::cmdGenerate_Click() {
     txtCommand->setText(gameCommandLine(choices()));
 }
 
-QString sp::gameFolderOrSayWhy() {
+std::optional<sp::GameLocation> sp::gameFolderOrSayWhy() {
     const QString program = GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("program"), QString(),
                                    pathBufferSize, settingsFile());
     const QString folder = gameFolderOf(program);
@@ -471,17 +471,28 @@ QString sp::gameFolderOrSayWhy() {
                                  "Set it with Edit > Configuration.")
                       .arg(program);
         services().dialogs.message(why, {}, MessageButtons::Ok, MessageIcon::Critical);
+        return std::nullopt;
     }
-    return folder;
+    return GameLocation{program, folder};
 }
 
-bool sp::startGame(const QString& folder, const QString& arguments) {
+bool sp::startGame(const GameLocation& game, const QString& arguments) {
     // The game is started by its full path, in its own folder; the program's own current folder
     // stays as it is.
-    return startProgram({.program = folder + QStringLiteral("/hl.exe"),
-                         .arguments = arguments,
-                         .workingFolder = folder,
-                         .style = WindowStyle::MaximizedFocus});
+    const QString executable = game.folder + QStringLiteral("/hl.exe");
+    const StartResult result = services().processes.start({.program = executable,
+                                                           .arguments = arguments,
+                                                           .workingFolder = game.folder,
+                                                           .style = WindowStyle::MaximizedFocus});
+    if (!result.ok) {
+        QString why = result.error;
+        if (executable != game.stored)
+            why += QStringLiteral("\r\n\r\nThe game's folder is the stored path of hl.exe "
+                                  "(GAMEDIR/program) less its last 7 characters: \"%1\".")
+                       .arg(game.stored);
+        services().dialogs.message(why, {}, MessageButtons::Ok, MessageIcon::Critical);
+    }
+    return result.ok;
 }
 
 void sp::launch_Click() {
@@ -492,11 +503,11 @@ void sp::launch_Click() {
                                    MessageIcon::Information);
         return;
     }
-    const QString folder = gameFolderOrSayWhy();
-    if (folder.isEmpty())
+    const auto game = gameFolderOrSayWhy();
+    if (!game)
         return;
     // A start that failed leaves the window open, whatever the check mark says.
-    if (startGame(folder, command) && mnuEdititm->isChecked())
+    if (startGame(*game, command) && mnuEdititm->isChecked())
         forms().unload(*this);
 }
 
@@ -508,13 +519,13 @@ void sp::launchCustom_Click() {
         return;
     }
     const QString arguments = QStringLiteral(" -game ") + txtCustom->text();
-    const QString folder = gameFolderOrSayWhy();
-    if (folder.isEmpty())
+    const auto game = gameFolderOrSayWhy();
+    if (!game)
         return;
     const bool closing = mnuEdititm->isChecked();
     if (closing)
         forms().unload(*this); // before the start, the handler goes on to its end
-    if (!startGame(folder, arguments) && closing)
+    if (!startGame(*game, arguments) && closing)
         forms().show<sp>(); // the game did not start: the program does not end on a failure
 }
 

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <optional>
+
 // The main window: the game type, the map, the game's options, the command line and the
 // launch, and the menus that lead to every other window.
 class sp final : public Form {
@@ -130,6 +132,11 @@ private:
     QString readPath(const QString& key) const;
     // The game's folder from the stored program path; says why and gives nothing when the
     // path holds no folder.
-    QString gameFolderOrSayWhy();
-    bool startGame(const QString& folder, const QString& arguments);
+    // The stored path of hl.exe and the game's folder taken from it.
+    struct GameLocation {
+        QString stored;
+        QString folder;
+    };
+    std::optional<GameLocation> gameFolderOrSayWhy();
+    bool startGame(const GameLocation& game, const QString& arguments);
 };

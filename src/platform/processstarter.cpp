@@ -19,7 +19,8 @@ StartResult DetachedProcessStarter::start(const StartRequest& request) {
     QProcess process;
     process.setProgram(request.program);
     process.setArguments(QProcess::splitCommand(request.arguments));
-    process.setWorkingDirectory(request.workingFolder);
+    process.setWorkingDirectory(request.workingFolder.isEmpty() ? info.absolutePath()
+                                                                : request.workingFolder);
     process.setStandardInputFile(QProcess::nullDevice());
     if (!process.startDetached())
         return {false, QStringLiteral("%1 could not be started: %2")

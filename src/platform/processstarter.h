@@ -8,7 +8,7 @@ enum class WindowStyle { Normal, MaximizedFocus, MinimizedFocus };
 struct StartRequest {
     QString program;       // the executable, by its full path
     QString arguments;     // the rest of the command line, as the game reads it
-    QString workingFolder; // empty: the program's own current folder
+    QString workingFolder; // empty: the executable's own folder, where a game finds its files
     WindowStyle style = WindowStyle::Normal;
 };
 

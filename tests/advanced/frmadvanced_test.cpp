@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -615,7 +616,7 @@ TEST_F(AdvancedWindowStartingPrograms, RunGameStartsAPathWithBlanksWithoutAShell
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }, 10000));
     QStringList lines = QString::fromLocal8Bit(readFile(started)).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.takeLast(), QString());
-    EXPECT_EQ(lines.takeFirst(), QDir::currentPath()) << "the current folder is not changed";
+    EXPECT_EQ(lines.takeFirst(), QFileInfo(game).canonicalPath()) << "the game runs in its folder";
     EXPECT_EQ(lines,
               (QStringList{"+r_shadows", "0", "+r_decals", "0", "+r_fullbright", "0", "+r_speeds",
                            "0", "+r_mirroralpha", "0", "-soft", "-vid_config_y", "640",

@@ -228,7 +228,9 @@ TEST(FileListControl, ListsMatchingFilesWhateverTheirCaseAndSelectsNothing) {
 }
 
 TEST(Dialogs, FilterBecomesQtNameFilter) {
-    EXPECT_EQ(toQtNameFilter("text files (*.txt)|*.txt"), "text files (*.txt) (*.txt)");
+    EXPECT_EQ(toQtNameFilter("text files (*.txt)|*.txt"), "text files (*.txt)");
+    EXPECT_EQ(toQtNameFilter("Half-Life Program (hl.exe) | hl.exe"), "Half-Life Program (hl.exe)");
+    EXPECT_EQ(toQtNameFilter("Text (*.txt)|*.ini"), "Text (*.txt) (*.ini)");
     EXPECT_EQ(toQtNameFilter("Half-Life | hl.exe "), "Half-Life  (hl.exe)");
     EXPECT_EQ(toQtNameFilter("*.exe"), "*.exe");
 }

@@ -144,6 +144,26 @@ TEST_F(Launching, CloseAfterLaunchUnloadsOnlyAfterAStart) {
     EXPECT_TRUE(ended());
 }
 
+TEST_F(Launching, AFailedStartNamesTheStoredPathWhenTheGameWasLookedForElsewhere) {
+    // The game's folder is the stored path less 7 characters, whatever the file is called.
+    configure("true", gameFolder + "/missing.exe");
+    sp& w = openWithCommandLine();
+    const QString looked = gameFolder + "/miss/hl.exe";
+    processes.nextResult = {false, looked + " does not exist."};
+    w.launch->click();
+    ASSERT_EQ(processes.starts.size(), 1u);
+    EXPECT_EQ(processes.starts[0].program, looked);
+    expectFailure({looked + " does not exist.", "\"" + gameFolder + "/missing.exe\""});
+
+    configure("true");
+    processes.nextResult = {false, hl() + " does not exist."};
+    w.launch->click();
+    const auto shown = dialogs.takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, hl() + " does not exist.")
+        << "nothing to add when it was the stored path";
+}
+
 // Launch Custom.
 
 TEST_F(Launching, LaunchCustomStartsTheGameOnTheModFolderAlone) {

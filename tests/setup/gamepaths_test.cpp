@@ -208,7 +208,7 @@ TEST_F(GamePaths, BrowseForTheProgramKeepsTheDialogsFileName) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].title, "Choose your program");
     EXPECT_EQ(shown[0].filter, "Half-Life Program (hl.exe) | hl.exe");
-    EXPECT_EQ(toQtNameFilter(shown[0].filter), "Half-Life Program (hl.exe)  (hl.exe)");
+    EXPECT_EQ(toQtNameFilter(shown[0].filter), "Half-Life Program (hl.exe)");
     EXPECT_EQ(shown[0].fileName, "");
     EXPECT_EQ(shown[2].fileName, "/games/hl/hl.exe");
 
