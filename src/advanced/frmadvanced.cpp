@@ -23,11 +23,6 @@ constexpr QPoint clientPlace(268, 226);
 constexpr QSize clientSize(490, 379);
 constexpr QSize tabSize(489, 369);
 
-template <class W> W* named(W* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 QGroupBox* frame(const char* name, const char* caption) {
     return named(new QGroupBox(QLatin1String(caption)), name);
 }

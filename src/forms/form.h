@@ -9,6 +9,12 @@
 class Forms;
 struct Services;
 
+// Gives a control its name, the one tests and the registry know it by, and returns it.
+template <class T> T* named(T* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
 // A window of the program: a top-level widget that the registry (Forms) loads and unloads.
 //
 // The constructor builds the design state; load() is the window's load behaviour, run by the

@@ -24,11 +24,6 @@ const QString mapsKey = QStringLiteral("maps");
 const QString tfcMapsKey = QStringLiteral("tfcmaps");
 const QString noMapSelected = QStringLiteral("No map currently selected");
 
-template <class T> T* named(T* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption,
                     const QString& tooltip) {
     auto* box = named(new QCheckBox(caption, parent), name);

@@ -1,18 +1,10 @@
 #include "setup/gamepaths.h"
 
 #include "forms/colours.h"
+#include "forms/form.h"
 #include "settings/krun.h"
 
 #include <QGridLayout>
-
-namespace {
-
-template <class T> T* named(T* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-} // namespace
 
 void GamePathsFields::createGamePathsFields(QWidget* window, const QString& frameCaption,
                                             const QString& programCaption) {
