@@ -4,6 +4,23 @@
 
 ScriptedDialogs::~ScriptedDialogs() = default;
 
+namespace {
+
+// The next queued answer, or no text when the test queued none (which fails it).
+std::optional<QString> takeAnswer(std::deque<std::optional<QString>>& answers, const char* what,
+                                  const QString& name) {
+    if (answers.empty()) {
+        ADD_FAILURE() << "Unexpected " << what << ": \"" << name.toStdString() << "\"";
+        return std::nullopt;
+    }
+    std::optional<QString> answer;
+    answer.swap(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
 Answer ScriptedDialogs::showMessage(const MessageRequest& request) {
     messages_.push_back(request);
     if (whileMessageShown)
@@ -21,24 +38,12 @@ Answer ScriptedDialogs::showMessage(const MessageRequest& request) {
 
 std::optional<QString> ScriptedDialogs::showInput(const InputRequest& request) {
     inputs_.push_back(request);
-    if (inputAnswers_.empty()) {
-        ADD_FAILURE() << "Unexpected input box: \"" << request.prompt.toStdString() << "\"";
-        return std::nullopt;
-    }
-    auto answer = inputAnswers_.front();
-    inputAnswers_.pop_front();
-    return answer;
+    return takeAnswer(inputAnswers_, "input box", request.prompt);
 }
 
 std::optional<QString> ScriptedDialogs::openFile(const OpenFileRequest& request) {
     openFiles_.push_back(request);
-    if (fileAnswers_.empty()) {
-        ADD_FAILURE() << "Unexpected open-file dialog: \"" << request.title.toStdString() << "\"";
-        return std::nullopt;
-    }
-    auto answer = fileAnswers_.front();
-    fileAnswers_.pop_front();
-    return answer;
+    return takeAnswer(fileAnswers_, "open-file dialog", request.title);
 }
 
 void ScriptedDialogs::verify() {
