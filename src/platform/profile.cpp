@@ -21,7 +21,7 @@ struct Line {
 // Walks the lines of a file's bytes without copying them.
 class LineReader {
 public:
-    explicit LineReader(const QByteArray& bytes) : bytes_(bytes) {}
+    explicit LineReader(const QByteArray& bytes, qsizetype from = 0) : bytes_(bytes), pos_(from) {}
 
     bool next(Line& line) {
         if (pos_ >= bytes_.size())
@@ -64,7 +64,7 @@ public:
 
 private:
     const QByteArray& bytes_;
-    qsizetype pos_ = 0;
+    qsizetype pos_;
 };
 
 QByteArrayView trimmed(QByteArrayView text) {
@@ -152,13 +152,11 @@ Place find(const QByteArray& bytes, QByteArrayView section, QByteArrayView key) 
     return place;
 }
 
-// Lines are written back with CR LF: every line, the last one too.
+// Lines are written back with CR LF: every line, the last one too. `from` is a line's start.
 void appendLines(QByteArray& out, const QByteArray& bytes, qsizetype from, qsizetype to) {
-    LineReader reader(bytes);
+    LineReader reader(bytes, from);
     Line line;
     while (reader.next(line)) {
-        if (line.begin < from)
-            continue;
         if (line.begin >= to)
             break;
         out.append(view(bytes, line));

@@ -30,6 +30,5 @@ QString GetPPS(const QString& cat, const QString& cle, const QString& def, int m
 
 SettingWrite WriteSetting(const QString& cat, const QString& cle,
                           const std::optional<QString>& value, const QString& file) {
-    const auto result = profile::writeString(cat, cle, value, file);
-    return {result.ok, result.error};
+    return profile::writeString(cat, cle, value, file);
 }

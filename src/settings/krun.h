@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/profile.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,10 +19,7 @@ QString settingsFilePath(const QString& programFolder);
 QString GetPPS(const QString& cat, const QString& cle, const QString& def, int max,
                const QString& file);
 
-struct SettingWrite {
-    bool ok = true;
-    QString error;
-};
+using SettingWrite = profile::WriteResult;
 
 // Writes one setting: a text (possibly empty) is stored as it is; no value removes the key.
 SettingWrite WriteSetting(const QString& cat, const QString& cle,
