@@ -88,7 +88,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
     // The registry does the hiding and the deleting, whichever way a window goes.
     event->ignore();
-    if (frame_.closeBox)
+    // A disabled window takes no input, a close request from the window manager included.
+    if (frame_.closeBox && isEnabled())
         forms_.unload(*this);
 }
 
