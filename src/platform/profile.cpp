@@ -77,6 +77,16 @@ QByteArrayView trimmed(QByteArrayView text) {
     return text.sliced(from, to - from);
 }
 
+// A stored value as it is delivered: blanks around it dropped, then one pair of enclosing
+// quotes, double or single; what stands inside them is kept as it is.
+QByteArrayView delivered(QByteArrayView stored) {
+    const QByteArrayView text = trimmed(stored);
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+        text.back() == text.front())
+        return text.sliced(1, text.size() - 2);
+    return text;
+}
+
 bool sameName(QByteArrayView a, QByteArrayView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -171,10 +181,12 @@ QString readString(const QString& section, const QString& key, const QString& fa
     if (bufferSize < 1)
         return {};
     QString result = fallback;
+    while (!result.isEmpty() && result.back() == QLatin1Char(' '))
+        result.chop(1);
     if (const auto bytes = readAll(file)) {
         const Place place = find(*bytes, section.toLocal8Bit(), key.toLocal8Bit());
         if (place.key)
-            result = QString::fromLocal8Bit(parse(view(*bytes, *place.key)).value);
+            result = QString::fromLocal8Bit(delivered(parse(view(*bytes, *place.key)).value));
     }
     if (result.size() > bufferSize - 1)
         result.truncate(bufferSize - 1);

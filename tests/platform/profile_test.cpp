@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"value", settings, "MISC", "firstuse", 100, "no"},
         ReadCase{"sectionInOtherCase", settings, "gamedir", "PROGRAM", 100, "C:\\Games\\hl.exe"},
         ReadCase{"sectionInMixedCase", settings, "Gamedir", "program", 100, "C:\\Games\\hl.exe"},
-        ReadCase{"blanksKeptForTheCaller", settings, "MISC", "user", 100, " Ann B "},
+        ReadCase{"blanksAroundTheValueDropped", settings, "MISC", "user", 100, "Ann B"},
         ReadCase{"emptyValueIsNotTheDefault", settings, "GAMEDIR", "maps", 100, ""},
         ReadCase{"missingKey", settings, "MISC", "tfc", 100, "dflt"},
         ReadCase{"missingSection", settings, "OTHER", "user", 100, "dflt"},
@@ -73,11 +73,44 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"emptyFile", "", "A", "k", 100, "dflt"},
         ReadCase{"bracketsInValuesAreNoHeaders", "[B]\nk=[A]\nj= [A]\n\t [A]\nk=1\n", "A", "k", 100,
                  "1"},
-        ReadCase{"headerOnTheFirstLineAfterJunk", "x[A]\n[A]\nk=2\n", "A", "k", 100, "2"}),
+        ReadCase{"headerOnTheFirstLineAfterJunk", "x[A]\n[A]\nk=2\n", "A", "k", 100, "2"},
+        // What the platform's read function delivers of a stored value.
+        ReadCase{"trailingBlank", "[MISC]\r\nfirstuse=yes \r\n", "MISC", "firstuse", 100, "yes"},
+        ReadCase{"trailingTab", "[MISC]\r\ntfc=true\t\r\n", "MISC", "tfc", 100, "true"},
+        ReadCase{"blanksAndTabsAtBothEnds", "[A]\r\nk= \t a b \t \r\n", "A", "k", 100, "a b"},
+        ReadCase{"onlyBlanks", "[A]\r\nk= \t \r\n", "A", "k", 100, ""},
+        ReadCase{"doubleQuotes", "[G]\r\nprogram=\"C:\\Games\\Half Life\\hl.exe\"\r\n", "G",
+                 "program", 100, "C:\\Games\\Half Life\\hl.exe"},
+        ReadCase{"singleQuotes", "[A]\r\nk='a b'\r\n", "A", "k", 100, "a b"},
+        ReadCase{"blanksInsideQuotesKept", "[MISC]\r\nuser=\"  Ann  \"\r\n", "MISC", "user", 100,
+                 "  Ann  "},
+        ReadCase{"tabsInsideQuotesKept", "[A]\r\nk='\tx\t'\r\n", "A", "k", 100, "\tx\t"},
+        ReadCase{"quotesAfterBlanks", "[A]\r\nk= \t\" a \" \t\r\n", "A", "k", 100, " a "},
+        ReadCase{"emptyQuotes", "[A]\r\nk=\"\"\r\n", "A", "k", 100, ""},
+        ReadCase{"onlyOnePairRemoved", "[A]\r\nk=\"\"a\"\"\r\n", "A", "k", 100, "\"a\""},
+        ReadCase{"quotesInsideKept", "[A]\r\nk=a \"b\" c\r\n", "A", "k", 100, "a \"b\" c"},
+        ReadCase{"unbalancedOpeningQuote", "[A]\r\nk=\"abc\r\n", "A", "k", 100, "\"abc"},
+        ReadCase{"unbalancedClosingQuote", "[A]\r\nk=abc'\r\n", "A", "k", 100, "abc'"},
+        ReadCase{"mismatchedQuotes", "[A]\r\nk=\"abc'\r\n", "A", "k", 100, "\"abc'"},
+        ReadCase{"loneQuote", "[A]\r\nk= \" \r\n", "A", "k", 100, "\""},
+        ReadCase{"quotedValueCutToTheBuffer", "[A]\r\nk=\"abcdef\"\r\n", "A", "k", 5, "abcd"},
+        ReadCase{"quotedValueAtTheLimit", "[A]\r\nk=\"abcd\"\r\n", "A", "k", 5, "abcd"},
+        ReadCase{"blanksDroppedBeforeTheCut", "[A]\r\nk=  abcd  \r\n", "A", "k", 5, "abcd"},
+        ReadCase{"quotedBlanksCut", "[A]\r\nk=\"ab   \"\r\n", "A", "k", 4, "ab "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Profile, MissingFileGivesTheDefault) {
     EXPECT_EQ(read("MISC", "firstuse"), "dflt");
+}
+
+TEST_F(Profile, DefaultLosesItsTrailingBlanks) {
+    write("[A]\r\n");
+    for (const QString& path : {file(), dir.filePath("missing.ini")}) {
+        EXPECT_EQ(profile::readString("A", "k", "  d  ", 100, path), "  d");
+        EXPECT_EQ(profile::readString("A", "k", "d\t", 100, path), "d\t") << "only spaces";
+        EXPECT_EQ(profile::readString("A", "k", "   ", 100, path), "");
+        EXPECT_EQ(profile::readString("A", "k", "abc   ", 4, path), "abc");
+    }
 }
 
 TEST_F(Profile, HugeLineIsReadAndKept) {
