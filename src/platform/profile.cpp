@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <vector>
+#include <algorithm>
 
 namespace profile {
 namespace {
@@ -12,26 +12,40 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// The byte order mark that some editors put before UTF-8 text; it belongs to no line.
+constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+
+qsizetype contentStart(const QByteArray& bytes) {
+    return bytes.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+}
+
 struct Line {
     qsizetype begin = 0; // first byte of the line
-    qsizetype end = 0;   // one past its last byte, CR and LF excluded
+    qsizetype end = 0;   // one past its last byte, its line end excluded
     qsizetype next = 0;  // first byte of the next line
 };
 
-// Walks the lines of a file's bytes without copying them.
+// Walks the lines of a file's bytes without copying them. A line ends at CR LF, at LF or at a
+// CR alone.
 class LineReader {
 public:
-    explicit LineReader(const QByteArray& bytes, qsizetype from = 0) : bytes_(bytes), pos_(from) {}
+    LineReader(const QByteArray& bytes, qsizetype from) : bytes_(bytes), pos_(from) {}
 
     bool next(Line& line) {
         if (pos_ >= bytes_.size())
             return false;
-        const qsizetype lf = bytes_.indexOf('\n', pos_);
         line.begin = pos_;
-        line.next = lf < 0 ? bytes_.size() : lf + 1;
-        line.end = lf < 0 ? bytes_.size() : lf;
-        if (line.end > line.begin && bytes_[line.end - 1] == '\r')
-            --line.end;
+        line.end = lineEnd(pos_);
+        line.next = line.end;
+        if (line.next < bytes_.size()) {
+            const bool crLf = bytes_[line.next] == '\r' && line.next + 1 < bytes_.size() &&
+                              bytes_[line.next + 1] == '\n';
+            line.next += crLf ? 2 : 1;
+        }
         pos_ = line.next;
         return true;
     }
@@ -44,27 +58,42 @@ public:
             const qsizetype bracket = bytes_.indexOf('[', pos_);
             if (bracket < 0)
                 break;
-            const qsizetype lineStart =
-                bracket == pos_ ? pos_ : bytes_.lastIndexOf('\n', bracket - 1) + 1;
-            qsizetype i = lineStart;
-            while (i < bracket && isBlank(bytes_[i]))
-                ++i;
-            if (i == bracket) {
-                pos_ = lineStart;
+            qsizetype i = bracket;
+            while (i > pos_ && isBlank(bytes_[i - 1]))
+                --i;
+            if (i == pos_ || isLineEnd(bytes_[i - 1])) {
+                pos_ = i;
                 return;
             }
             // Not a header: go on from the next line.
-            const qsizetype lf = bytes_.indexOf('\n', bracket);
-            if (lf < 0)
-                break;
-            pos_ = lf + 1;
+            pos_ = lineEnd(bracket);
+            Line rest;
+            next(rest);
         }
         pos_ = bytes_.size();
     }
 
 private:
+    // The first CR or LF at `from` or later, or the end of the bytes. Where each of the two
+    // was last found is kept, so that a file without any CR, or without any LF, is not
+    // searched to its end for every line.
+    qsizetype lineEnd(qsizetype from) {
+        return std::min(find('\n', nextLf_, from), find('\r', nextCr_, from));
+    }
+
+    qsizetype find(char c, qsizetype& found, qsizetype from) const {
+        if (found < from) {
+            found = bytes_.indexOf(c, from);
+            if (found < 0)
+                found = bytes_.size();
+        }
+        return found;
+    }
+
     const QByteArray& bytes_;
     qsizetype pos_;
+    qsizetype nextLf_ = -1;
+    qsizetype nextCr_ = -1;
 };
 
 QByteArrayView trimmed(QByteArrayView text) {
@@ -75,6 +104,16 @@ QByteArrayView trimmed(QByteArrayView text) {
     while (to > from && isBlank(text[to - 1]))
         --to;
     return text.sliced(from, to - from);
+}
+
+// A stored value as it is delivered: blanks around it dropped, then one pair of enclosing
+// quotes, double or single; what stands inside them is kept as it is.
+QByteArrayView delivered(QByteArrayView stored) {
+    const QByteArrayView text = trimmed(stored);
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+        text.back() == text.front())
+        return text.sliced(1, text.size() - 2);
+    return text;
 }
 
 bool sameName(QByteArrayView a, QByteArrayView b) {
@@ -89,12 +128,15 @@ struct Parsed {
     QByteArrayView value; // a key's value, as it stands
 };
 
+// A line whose first non-blank character is '[' is a section header when a ']' follows,
+// and otherwise nothing: never a key line, even when it holds "=".
 Parsed parse(QByteArrayView line) {
     const QByteArrayView text = trimmed(line);
     if (text.startsWith('[')) {
         const qsizetype close = text.indexOf(']');
         if (close > 0)
             return {Kind::Section, trimmed(text.sliced(1, close - 1)), {}};
+        return {};
     }
     const qsizetype equals = line.indexOf('=');
     if (equals >= 0)
@@ -117,14 +159,14 @@ std::optional<QByteArray> readAll(const QString& file) {
 struct Place {
     bool sectionFound = false;
     std::optional<Line> key; // the key's line, when present
-    qsizetype insertAt = 0;  // where a new key of the section goes
+    qsizetype insertAt = 0;  // where a new key of the section goes: after its last key line
 };
 
+// Only the first section of that name counts, and only its own key lines.
 Place find(const QByteArray& bytes, QByteArrayView section, QByteArrayView key) {
     Place place;
     bool inSection = false;
-    bool passedSection = false;
-    LineReader reader(bytes);
+    LineReader reader(bytes, contentStart(bytes));
     Line line;
     for (;;) {
         // Outside the section only section headers matter: other lines are not even looked at.
@@ -135,33 +177,40 @@ Place find(const QByteArray& bytes, QByteArrayView section, QByteArrayView key) 
         const Parsed parsed = parse(view(bytes, line));
         if (parsed.kind == Kind::Section) {
             if (inSection)
-                passedSection = true; // only the first section of that name counts
-            inSection = !passedSection && sameName(parsed.name, section);
-            if (inSection) {
+                break;
+            if (sameName(parsed.name, section)) {
+                inSection = true;
                 place.sectionFound = true;
                 place.insertAt = line.next;
             }
-            continue;
-        }
-        if (parsed.kind == Kind::Key) {
-            if (!place.key && sameName(parsed.name, key))
+        } else if (parsed.kind == Kind::Key && inSection) {
+            if (sameName(parsed.name, key)) {
                 place.key = line;
+                break;
+            }
             place.insertAt = line.next;
         }
     }
     return place;
 }
 
-// Lines are written back with CR LF: every line, the last one too. `from` is a line's start.
-void appendLines(QByteArray& out, const QByteArray& bytes, qsizetype from, qsizetype to) {
-    LineReader reader(bytes, from);
-    Line line;
-    while (reader.next(line)) {
-        if (line.begin >= to)
-            break;
-        out.append(view(bytes, line));
-        out.append("\r\n");
-    }
+// Why a section or key name cannot be written, or nothing when it can: each refused name
+// would end up in a line that reads back as something else.
+std::optional<QString> refusedName(QByteArrayView section, QByteArrayView key) {
+    const auto hasLineBreak = [](QByteArrayView name) {
+        return name.contains('\n') || name.contains('\r');
+    };
+    if (hasLineBreak(section))
+        return QStringLiteral("the section name holds a line break, which the file cannot keep");
+    if (section.contains(']'))
+        return QStringLiteral("the section name holds \"]\", which would end it early");
+    if (hasLineBreak(key))
+        return QStringLiteral("the key name holds a line break, which the file cannot keep");
+    if (key.contains('='))
+        return QStringLiteral("the key name holds \"=\", which would end it early");
+    if (key.startsWith('['))
+        return QStringLiteral("the key name starts with \"[\", so its line would be no key");
+    return std::nullopt;
 }
 
 } // namespace
@@ -171,10 +220,14 @@ QString readString(const QString& section, const QString& key, const QString& fa
     if (bufferSize < 1)
         return {};
     QString result = fallback;
+    while (!result.isEmpty() && result.back() == QLatin1Char(' '))
+        result.chop(1);
     if (const auto bytes = readAll(file)) {
-        const Place place = find(*bytes, section.toLocal8Bit(), key.toLocal8Bit());
+        const QByteArray sectionName = section.toLocal8Bit();
+        const QByteArray keyName = key.toLocal8Bit();
+        const Place place = find(*bytes, trimmed(sectionName), trimmed(keyName));
         if (place.key)
-            result = QString::fromLocal8Bit(parse(view(*bytes, *place.key)).value);
+            result = QString::fromLocal8Bit(delivered(parse(view(*bytes, *place.key)).value));
     }
     if (result.size() > bufferSize - 1)
         result.truncate(bufferSize - 1);
@@ -183,6 +236,11 @@ QString readString(const QString& section, const QString& key, const QString& fa
 
 WriteResult writeString(const QString& section, const QString& key,
                         const std::optional<QString>& value, const QString& file) {
+    const QByteArray sectionName = trimmed(section.toLocal8Bit()).toByteArray();
+    const QByteArray keyName = trimmed(key.toLocal8Bit()).toByteArray();
+    if (const auto reason = refusedName(sectionName, keyName))
+        return {false, QStringLiteral("%1 cannot be written: %2 (section %3, key %4).")
+                           .arg(file, *reason, section, key)};
     // A line break would end the key's line early and let the rest of the value stand as
     // lines of their own: other keys, even sections.
     if (value && (value->contains(QLatin1Char('\n')) || value->contains(QLatin1Char('\r'))))
@@ -200,32 +258,34 @@ WriteResult writeString(const QString& section, const QString& key,
         return {}; // nothing to remove
     }
 
-    const QByteArray sectionName = section.toLocal8Bit();
-    const QByteArray keyName = key.toLocal8Bit();
     const Place place = find(bytes, sectionName, keyName);
     if (!value && !place.key)
         return {};
 
-    const QByteArray keyLine = value ? keyName + '=' + value->toLocal8Bit() : QByteArray();
+    // Every line but the key's own is copied byte for byte, its line end included; new and
+    // replaced lines end in CR LF.
+    const QByteArrayView all(bytes);
+    const QByteArray encoded = value ? value->toLocal8Bit() : QByteArray();
     QByteArray out;
-    out.reserve(bytes.size() + keyLine.size() + sectionName.size() + 8);
+    out.reserve(bytes.size() + sectionName.size() + keyName.size() + encoded.size() + 10);
     if (place.key) {
-        appendLines(out, bytes, 0, place.key->begin);
+        out.append(all.first(place.key->begin));
         if (value) {
             // The key keeps its spelling; only what follows "=" changes.
             const QByteArrayView line = view(bytes, *place.key);
-            out.append(line.first(line.indexOf('=') + 1)).append(value->toLocal8Bit());
-            out.append("\r\n");
+            out.append(line.first(line.indexOf('=') + 1)).append(encoded).append("\r\n");
         }
-        appendLines(out, bytes, place.key->next, bytes.size());
-    } else if (place.sectionFound) {
-        appendLines(out, bytes, 0, place.insertAt);
-        out.append(keyLine).append("\r\n");
-        appendLines(out, bytes, place.insertAt, bytes.size());
+        out.append(all.sliced(place.key->next));
     } else {
-        appendLines(out, bytes, 0, bytes.size());
-        out.append('[').append(sectionName).append("]\r\n");
-        out.append(keyLine).append("\r\n");
+        const qsizetype at = place.sectionFound ? place.insertAt : bytes.size();
+        out.append(all.first(at));
+        // A last line without a line end gets one before anything follows it.
+        if (at > contentStart(bytes) && !isLineEnd(bytes[at - 1]))
+            out.append("\r\n");
+        if (!place.sectionFound)
+            out.append('[').append(sectionName).append("]\r\n");
+        out.append(keyName).append('=').append(encoded).append("\r\n");
+        out.append(all.sliced(at));
     }
 
     QSaveFile save(file);

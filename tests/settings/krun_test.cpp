@@ -28,18 +28,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GetPPSCase{"plain", "abc", 100, "abc"},
                       GetPPSCase{"exactlyMaxLessOne", "abcd", 5, "abcd"},
                       GetPPSCase{"exactlyMax", "abcde", 5, "abcd"},
-                      GetPPSCase{"blanksAtBothEnds", "  ab c  ", 100, "ab c  "},
+                      GetPPSCase{"quotedExactlyMax", "\"abcde\"", 5, "abcd"},
+                      // The profile read drops blanks around a stored value, but not those
+                      // inside quotes: of those GetPPS keeps the trailing ones.
+                      GetPPSCase{"storedBlanksDropped", "  ab c \t", 100, "ab c"},
+                      GetPPSCase{"quotedBlanksAtBothEnds", "\"  Ann  \"", 100, "Ann  "},
                       GetPPSCase{"onlyBlanks", "   ", 100, ""},
-                      GetPPSCase{"blanksCutAtTheEnd", "ab   ", 4, "ab "},
-                      GetPPSCase{"tabsStay", "\tab\t", 100, "\tab\t"},
-                      GetPPSCase{"empty", "", 100, ""},
-                      GetPPSCase{"maxOne", "abc", 1, ""},
+                      GetPPSCase{"quotedOnlyBlanks", "'   '", 100, ""},
+                      GetPPSCase{"quotedBlanksCutAtTheEnd", "\"ab   \"", 4, "ab "},
+                      GetPPSCase{"quotedTabsStay", "\"\tab\t\"", 100, "\tab\t"},
+                      GetPPSCase{"empty", "", 100, ""}, GetPPSCase{"maxOne", "abc", 1, ""},
                       GetPPSCase{"missingGivesDefault", "<none>", 100, "error"},
                       GetPPSCase{"defaultIsCutToo", "<none>", 3, "er"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsFile, DefaultWithBlanksLosesOnlyTheLeadingOnes) {
-    EXPECT_EQ(GetPPS("S", "k", "  d  ", 100, iniPath()), "d  ");
+TEST_F(SettingsFile, DefaultLosesItsBlanksAtBothEnds) {
+    // The profile read drops the trailing ones, GetPPS the leading ones.
+    EXPECT_EQ(GetPPS("S", "k", "  d  ", 100, iniPath()), "d");
+}
+
+TEST_F(SettingsFile, ValueWrittenWithATrailingBlankReadsBackWithout) {
+    ASSERT_TRUE(WriteSetting("GAMEDIR", "maps", QString("/hl/valve/maps "), iniPath()).ok);
+    EXPECT_EQ(GetPPS("GAMEDIR", "maps", "error", 100, iniPath()), "/hl/valve/maps");
 }
 
 TEST_F(SettingsFile, NoFileGivesTheDefaultForEveryRead) {

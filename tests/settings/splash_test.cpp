@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartUpDecision,
                                            FirstUseCase{"empty", "", false},
                                            FirstUseCase{"otherCase", "Yes", false},
                                            FirstUseCase{"leadingBlank", " yes", true},
-                                           FirstUseCase{"trailingBlank", "yes ", false}),
+                                           FirstUseCase{"trailingBlank", "yes ", true},
+                                           FirstUseCase{"quotedTrailingBlank", "\"yes \"", false},
+                                           FirstUseCase{"quoted", "'yes'", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, PictureHasItsSizeAndTheWindowHidesItsBottomRow) {
