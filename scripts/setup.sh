@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ clang cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libclang-rt-14-dev xvfb xauth xdotool)
+          libclang-rt-14-dev xvfb xauth xdotool x11-utils wmctrl openbox)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")

@@ -25,7 +25,7 @@ bool Form::startProgram(const StartRequest& request) {
 
 void Form::setFrame(const Frame& frame) {
     frame_ = frame;
-    Qt::WindowFlags flags = Qt::Window;
+    Qt::WindowFlags flags = frame.splashScreen ? Qt::SplashScreen : Qt::Window;
     if (frame.border == Border::None) {
         flags |= Qt::FramelessWindowHint;
     } else {

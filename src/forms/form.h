@@ -55,6 +55,7 @@ protected:
         bool maximizeBox = false;
         bool closeBox = true;
         bool centred = true; // false: the window stands where its constructor moved it
+        bool splashScreen = false; // a start-up picture: no icon and no task-bar entry
     };
     void setFrame(const Frame& frame);
 

@@ -12,7 +12,7 @@
 #include <QRadialGradient>
 
 splash::splash(Forms& forms) : Form(forms) {
-    setFrame({.border = Border::None, .closeBox = false});
+    setFrame({.border = Border::None, .closeBox = false, .splashScreen = true});
     setWindowTitle(QStringLiteral("Form1"));
 
     Picture1 = new QLabel(this);

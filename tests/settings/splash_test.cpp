@@ -65,6 +65,7 @@ TEST_F(StartUp, PictureHasItsSizeAndTheWindowHidesItsBottomRow) {
     EXPECT_EQ(window.size(), QSize(611, 359));
     EXPECT_EQ(window.windowTitle(), "Form1");
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window.windowType(), Qt::SplashScreen);
     forms.unload<splash>();
 }
 
