@@ -8,11 +8,11 @@
 //
 //     <path inside the archive> <size in bytes>\r\n        e.g. "maps/crossfire.bsp 123456\r\n"
 //
-// The path is written byte for byte as the archive holds it; the size is in decimal, after the
-// line's last blank (a path may hold blanks itself). The lines follow the directory's order. An
-// extension is what follows the last '.' of the path's last component (after its last '/'); a
-// component without a '.' has none. An archive without a matching entry gives an
-// empty output file and success.
+// The path is written byte for byte as the archive holds it, any control character but CR and LF
+// included; the size is in decimal, after the line's last blank (a path may hold blanks itself).
+// The lines follow the directory's order. An extension is what follows the last '.' of the path's
+// last component (after its last '/'); a component without a '.' has none. An archive without a
+// matching entry gives an empty output file and success.
 //
 // The three texts are NUL-terminated, in the system's 8-bit code page. The output file is replaced
 // atomically, and only on success: after any error an earlier output file is left as it was.
@@ -47,7 +47,7 @@ enum PackResult {
     PACK_ERROR_DIRECTORY_OUTSIDE = -7, // the directory reaches past the end of the file
     PACK_ERROR_DIRECTORY_SIZE = -8,    // the directory's length is not a multiple of 64
     PACK_ERROR_NAME = -9,              // a name fills its 56 bytes without a NUL, or holds a
-                                       // control character (it would break the output's lines)
+                                       // CR or LF (it would break or forge the output's lines)
     PACK_ERROR_ENTRY_OUTSIDE = -10,    // an entry's data reaches past the end of the file
     PACK_ERROR_SAME_FILE = -11,        // the output file is the archive itself
     PACK_ERROR_WRITE = -12,            // the output file cannot be written

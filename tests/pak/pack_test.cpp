@@ -69,7 +69,7 @@ const std::vector<Entry> severalTypes = {
     {"cfg/x.a.b", 2},
     {"cfg/y.a/b", 5},
     {std::string(51, 'n') + ".bsp", 1},         // 55 bytes: its NUL is the 56th
-    {"maps/caf\xc3\xa9\x80\x9f\xff ~!.bsp", 6}, // any byte but a control passes as it is
+    {"maps/caf\xc3\xa9\x80\x9f\xff ~!.bsp", 6}, // any byte but CR and LF passes as it is
 };
 
 const std::size_t longNameIndex =
@@ -169,12 +169,14 @@ TEST_F(PackLibrary, RefusesMalformedArchivesAndKeepsTheEarlierListing) {
         {"name without its NUL",
          broken([](std::string& b) { b.replace(entryAt(b, 4), 56, std::string(56, 'n')); }),
          PACK_ERROR_NAME},
-        {"line break in a name", broken([](std::string& b) { b[entryAt(b, 2) + 3] = '\n'; }),
+        // A CR or LF would break the name's line, or forge one.
+        {"LF in a name", broken([](std::string& b) { b[entryAt(b, 2) + 3] = '\n'; }),
          PACK_ERROR_NAME},
-        {"tab late in a name",
-         broken([](std::string& b) { b[entryAt(b, longNameIndex) + 50] = '\t'; }), PACK_ERROR_NAME},
-        {"delete character in a name",
-         broken([](std::string& b) { b[entryAt(b, 0) + 12] = '\x7f'; }), PACK_ERROR_NAME},
+        {"CR late in a name",
+         broken([](std::string& b) { b[entryAt(b, longNameIndex) + 50] = '\r'; }), PACK_ERROR_NAME},
+        {"forged line in a name",
+         broken([](std::string& b) { b.replace(entryAt(b, 0) + 4, 8, "x 1\r\nmap"); }),
+         PACK_ERROR_NAME},
         {"entry starting past the end",
          broken([&](std::string& b) { put32(b, entryAt(b, 3) + 56, std::uint32_t(size) + 1); }),
          PACK_ERROR_ENTRY_OUTSIDE},
@@ -213,6 +215,29 @@ TEST_F(PackLibrary, AcceptsWhatIsOddButWithinTheFile) {
         ASSERT_EQ(extract(bytes, "bsp"), PACK_OK);
         EXPECT_EQ(read(outPath()), listing);
     }
+}
+
+TEST_F(PackLibrary, ListsControlCharactersOtherThanCrAndLfAsTheyStand) {
+    // One of each kind, some past the first eight bytes, one in the name's last word.
+    std::string controls;
+    for (int c = 1; c < 0x20; ++c)
+        if (c != '\r' && c != '\n')
+            controls += static_cast<char>(c);
+    const std::vector<Entry> entries = {
+        {"maps/tab\there.bsp", 1},
+        {"maps/" + controls.substr(0, 15) + ".bsp", 2},
+        {"maps/" + controls.substr(15) + "\x7f.bsp", 3},
+        {std::string(44, 'n') + "\x1b[31m\x7f\x08.bsp", 4}, // 55 bytes
+        {"maps/after-the-nul.bsp", 5},
+    };
+    std::string bytes = archive(entries);
+    // What follows a name's NUL is padding, a CR or LF there included.
+    bytes.replace(entryAt(bytes, 4) + 23, 4, "\r\n\r\n");
+    QByteArray listing;
+    for (const Entry& entry : entries)
+        listing += bytesOf(entry.name + " " + std::to_string(entry.length) + "\r\n");
+    ASSERT_EQ(extract(bytes, "bsp"), PACK_OK);
+    EXPECT_EQ(read(outPath()), listing);
 }
 
 TEST_F(PackLibrary, RefusesBadArgumentsAndPlacesWithoutWriting) {
