@@ -1,15 +1,12 @@
 #include "pack.h"
 
+#include "outputfile.h"
 #include "pakreader.h"
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <string>
 #include <system_error>
-#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -49,57 +46,6 @@ private:
     std::uint64_t size_ = 0;
 };
 
-// The output file, written beside its final place under a temporary name and renamed over it
-// only once it is whole.
-class AtomicFile final : public pak::Sink {
-public:
-    ~AtomicFile() override { discard(); }
-
-    bool begin(const fs::path& target) {
-        target_ = target;
-        const auto seed = static_cast<unsigned long long>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
-        for (unsigned attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
-            char suffix[40];
-            std::snprintf(suffix, sizeof suffix, ".%llx.tmp", seed + attempt * 7919ULL);
-            temporary_ = target;
-            temporary_ += suffix;
-            // "x": never open a file that is already there.
-            file_ = std::fopen(temporary_.string().c_str(), "wbx");
-        }
-        return file_ != nullptr;
-    }
-
-    bool write(std::string_view text) override {
-        return file_ && std::fwrite(text.data(), 1, text.size(), file_) == text.size();
-    }
-
-    bool commit() {
-        const bool closed = std::fclose(std::exchange(file_, nullptr)) == 0;
-        std::error_code error;
-        if (closed)
-            fs::rename(temporary_, target_, error);
-        if (!closed || error) {
-            fs::remove(temporary_, error);
-            return false;
-        }
-        return true;
-    }
-
-    void discard() {
-        if (file_ == nullptr)
-            return;
-        std::fclose(std::exchange(file_, nullptr));
-        std::error_code error;
-        fs::remove(temporary_, error);
-    }
-
-private:
-    fs::path target_;
-    fs::path temporary_;
-    std::FILE* file_ = nullptr;
-};
-
 int extract(const char* pakPath, const char* outputPath, const char* fileType) {
     FileSource archive;
     if (!archive.open(pakPath))
@@ -108,13 +54,13 @@ int extract(const char* pakPath, const char* outputPath, const char* fileType) {
     if (fs::equivalent(pakPath, outputPath, error))
         return PACK_ERROR_SAME_FILE;
 
-    AtomicFile output;
-    if (!output.begin(outputPath))
-        return PACK_ERROR_WRITE;
+    pak::OutputFile output;
+    if (const int opened = output.open(outputPath); opened != PACK_OK)
+        return opened;
     const int result = pak::listEntries(archive, fileType, output);
     if (result != PACK_OK)
-        return result;
-    return output.commit() ? PACK_OK : PACK_ERROR_WRITE;
+        return result; // the output file throws the partial listing away
+    return output.commit();
 }
 
 } // namespace

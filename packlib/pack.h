@@ -8,14 +8,21 @@
 //
 //     <path inside the archive> <size in bytes>\r\n        e.g. "maps/crossfire.bsp 123456\r\n"
 //
-// The path is written byte for byte as the archive holds it; the size is in decimal, after the
-// line's last blank (a path may hold blanks itself). The lines follow the directory's order. An
-// extension is what follows the last '.' of the path's last component (after its last '/'); a
-// component without a '.' has none. An archive without a matching entry gives an
-// empty output file and success.
+// The path is written byte for byte as the archive holds it, any control character but CR and LF
+// included; the size is in decimal, after the line's last blank (a path may hold blanks itself).
+// The lines follow the directory's order. An extension is what follows the last '.' of the path's
+// last component (after its last '/'); a component without a '.' has none. An archive without a
+// matching entry gives an empty output file and success.
 //
 // The three texts are NUL-terminated, in the system's 8-bit code page. The output file is replaced
-// atomically, and only on success: after any error an earlier output file is left as it was.
+// atomically, and only on success: the listing goes into a temporary file in the output's folder,
+// readable by its owner only, which is written to the disk and then renamed over the output.
+// After any error an earlier output file is left as it was, and no temporary file stays behind.
+// An output path that is a symbolic link is written through: the file that it names is replaced,
+// the link stays. A read-only output file is refused: one that no one may write (no write
+// permission bit set, which counts even for the superuser; on Windows, the read-only attribute)
+// or this process may not. Where files have POSIX permissions, an output that exists keeps its
+// own, and a new one gets what the umask leaves of 0666.
 //
 // Archive format, all integers little-endian 32-bit, unsigned:
 //     header, 12 bytes:    "PACK", the directory's offset, the directory's length in bytes
@@ -47,10 +54,12 @@ enum PackResult {
     PACK_ERROR_DIRECTORY_OUTSIDE = -7, // the directory reaches past the end of the file
     PACK_ERROR_DIRECTORY_SIZE = -8,    // the directory's length is not a multiple of 64
     PACK_ERROR_NAME = -9,              // a name fills its 56 bytes without a NUL, or holds a
-                                       // control character (it would break the output's lines)
+                                       // CR or LF (it would break or forge the output's lines)
     PACK_ERROR_ENTRY_OUTSIDE = -10,    // an entry's data reaches past the end of the file
     PACK_ERROR_SAME_FILE = -11,        // the output file is the archive itself
-    PACK_ERROR_WRITE = -12,            // the output file cannot be written
+    PACK_ERROR_WRITE = -12,            // the output file cannot be written: its folder takes
+                                       // no new file, it is read-only, a folder or no
+                                       // regular file, or writing it failed
     PACK_ERROR_MEMORY = -13,           // memory ran out
     PACK_ERROR_UNEXPECTED = -14        // any other failure inside the library
 };

@@ -22,26 +22,26 @@ unsigned char lowerAscii(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
 }
 
-// The length of the name that begins the 64-byte directory entry: the place of its NUL, or -1
-// when the 56 bytes hold no NUL or a control character comes before it (a CR or LF in a name
-// would split its line of the listing in two).
-int nameLength(const unsigned char* entry) {
-    // Eight bytes at a time. In `controls`, a byte's high bit is set when the byte is a control
-    // character (below 0x20, the NUL included, or 0x7f); no sum carries into the next byte. The
-    // first control character must be the NUL.
+// The high bit of each byte of `word` that is zero; no sum carries into the next byte.
+std::uint64_t zeroBytes(std::uint64_t word) {
     constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7fULL;
-    constexpr std::uint64_t high = 0x8080808080808080ULL;
-    constexpr std::uint64_t from20 = 0x6060606060606060ULL; // 0x1f or less stays below 0x80
+    return ~(((word & low7) + low7) | word | low7);
+}
+
+// The length of the name that begins the 64-byte directory entry: the place of its NUL, or -1
+// when the 56 bytes hold no NUL or a CR or LF comes before it (it would split its line of the
+// listing in two, or forge another). Every other byte is part of the name.
+int nameLength(const unsigned char* entry) {
+    // Eight bytes at a time: the first NUL, CR or LF must be the NUL.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
     for (std::size_t at = 0; at < nameSize; at += 8) {
         std::uint64_t word = 0; // little-endian, whatever the machine
         for (int i = 0; i < 8; ++i)
             word |= std::uint64_t(entry[at + i]) << (8 * i);
-        const std::uint64_t below20 = ~((word & low7) + from20) & ~word & high;
-        const std::uint64_t del = word ^ low7; // 0x7f becomes 0
-        const std::uint64_t isDel = ~(((del & low7) + low7) | del) & high;
-        const std::uint64_t controls = below20 | isDel;
-        if (controls != 0) {
-            const int first = std::countr_zero(controls) / 8;
+        const std::uint64_t stops =
+            zeroBytes(word) | zeroBytes(word ^ ('\r' * ones)) | zeroBytes(word ^ ('\n' * ones));
+        if (stops != 0) {
+            const int first = std::countr_zero(stops) / 8;
             return entry[at + first] == 0 ? static_cast<int>(at) + first : -1;
         }
     }

@@ -36,8 +36,7 @@ public:
     std::string text_;
 };
 
-// Every line of a successful listing is "<name> <digits>\r\n", the name free of control
-// characters.
+// Every line of a successful listing is "<name> <digits>\r\n", the name free of NUL, CR and LF.
 void checkListing(const std::string& text) {
     std::size_t begin = 0;
     while (begin < text.size()) {
@@ -50,7 +49,7 @@ void checkListing(const std::string& text) {
             std::abort();
         for (std::size_t i = 0; i < line.size(); ++i) {
             const auto c = static_cast<unsigned char>(line[i]);
-            if (c < 0x20 || c == 0x7f || (i > blank && (c < '0' || c > '9')))
+            if (c == 0 || c == '\r' || c == '\n' || (i > blank && (c < '0' || c > '9')))
                 std::abort();
         }
         begin = end + 2;

@@ -36,7 +36,9 @@ PackCall callPackExtract(const QString& libraryPath, const QString& pakPath,
     const QByteArray type = fileType.toLocal8Bit();
     const int result = extract(pak.constData(), output.constData(), type.constData());
     library.unload();
-    if (result == PACK_OK)
+    // The library's error codes are negative. Any other result means the listing worked: another
+    // library standing in its place may answer with a convention of its own (a count, say).
+    if (result >= 0)
         return {true, {}, result};
     return {true,
             QStringLiteral("The pak file %1 could not be listed into %2: %3")
@@ -46,9 +48,9 @@ PackCall callPackExtract(const QString& libraryPath, const QString& pakPath,
 }
 
 QString packResultText(int result) {
-    switch (result) {
-    case PACK_OK:
+    if (result >= 0)
         return {};
+    switch (result) {
     case PACK_ERROR_ARGUMENT:
         return QStringLiteral("a text is missing.");
     case PACK_ERROR_OPEN:

@@ -14,7 +14,8 @@ struct PackCall {
     int result = 0;      // what PackExtract returned, when called
 };
 
-// What a result of PackExtract means, in the program's words; empty for success.
+// What a result of PackExtract means, in the program's words; empty for success, which is any
+// result but a negative one.
 QString packResultText(int result);
 
 // Loads the library at `libraryPath`, calls its PackExtract with the three texts in the system's

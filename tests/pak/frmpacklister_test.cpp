@@ -21,6 +21,7 @@ protected:
     void SetUp() override { qputenv("KESTRUNE_PACK_RECORD", recordPath().toLocal8Bit()); }
     void TearDown() override {
         qunsetenv("KESTRUNE_PACK_RECORD");
+        qunsetenv("KESTRUNE_PACK_RESULT");
         FormsTest::TearDown();
     }
 
@@ -147,6 +148,47 @@ TEST_F(PakLister, HandsTheTextsOverUntrimmedInOrderOnEveryClickAndDoesNothingMor
     EXPECT_EQ(window.Text1->text(), texts.pak);
     EXPECT_EQ(window.txtOut->text(), texts.out);
     EXPECT_EQ(forms.loaded<frmPackLister>(), &window);
+}
+
+TEST_F(PakLister, ReportsAFailureOnlyForANegativeResult) {
+    install(RECORDING_PACK_LIBRARY);
+    struct Case {
+        const char* result;
+        const char* reason; // null: the listing worked, and nothing is shown
+    };
+    const Case cases[] = {
+        {"0", nullptr},
+        {"1", nullptr},
+        {"37", nullptr},
+        {"2147483647", nullptr},
+        {"-1", "a text is missing."},
+        {"-12", "the output file cannot be written."},
+        {"-99", "the pak library failed (result -99)."},
+        {"-2147483648", "the pak library failed (result -2147483648)."},
+    };
+    const Texts texts{"/games/valve/pak0.pak", "/home/pl/out.txt", "bsp"};
+    auto& window = open(texts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        qputenv("KESTRUNE_PACK_RESULT", c.result);
+        window.cmdExtract->click();
+        const auto messages = dialogs.takeMessages();
+        if (c.reason == nullptr) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, "The pak file /games/valve/pak0.pak could not be listed "
+                                        "into /home/pl/out.txt: " +
+                                            QString(c.reason));
+            EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
+        }
+        // Either way the window stays as it was.
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.Text1->text(), texts.pak);
+        EXPECT_EQ(window.txtOut->text(), texts.out);
+        EXPECT_EQ(window.txtType->text(), texts.type);
+    }
+    EXPECT_EQ(calls().size(), std::size(cases));
 }
 
 TEST_F(PakLister, SaysWhichLibraryCannotBeLoadedAndWhy) {

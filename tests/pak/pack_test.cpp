@@ -1,3 +1,4 @@
+#include "outputfile.h"
 #include "pack.h"
 #include "pakbuilder.h"
 #include "pakreader.h"
@@ -8,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,9 +28,42 @@ QByteArray bytesOf(const std::string& text) {
     return QByteArray::fromStdString(text);
 }
 
+// The permission bits of the file at `path`, or -1 when there is none; links are not followed.
+int modeOf(const QString& path) {
+    struct stat status;
+    return ::lstat(path.toLocal8Bit().constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// What the symbolic link at `path` holds; empty when it is none.
+QString linkText(const QString& path) {
+    char text[4096];
+    const ssize_t size = ::readlink(path.toLocal8Bit().constData(), text, sizeof text);
+    return size < 0 ? QString() : QString::fromLocal8Bit(text, size);
+}
+
+std::string octal(int mode) {
+    return mode < 0 ? "none" : "0" + QString::number(mode, 8).toStdString();
+}
+
+void changeMode(const QString& path, int mode) {
+    ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), mode_t(mode)), 0) << path.toStdString();
+}
+
+// Sets the umask while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : earlier_(::umask(mask)) {}
+    ~Umask() { ::umask(earlier_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t earlier_;
+};
+
 class PackLibrary : public ::testing::Test {
 protected:
-    QString path(const char* name) const { return QDir(folder_.path()).filePath(name); }
+    QString path(const QString& name) const { return QDir(folder_.path()).filePath(name); }
     std::string local(const QString& path) const { return path.toLocal8Bit().toStdString(); }
 
     void write(const QString& path, const QByteArray& bytes) const {
@@ -45,12 +84,14 @@ protected:
     QString pakPath() const { return path("pak0.pak"); }
     QString outPath() const { return path("out.txt"); }
 
-    // The folder holds nothing but these files: no temporary file stays behind.
-    void expectOnly(QStringList names) const {
+    // The folder (the test's own, or one inside it) holds nothing but these files: no temporary
+    // file stays behind.
+    void expectOnly(QStringList names, const QString& inside = {}) const {
         names.sort();
         EXPECT_EQ(
-            QDir(folder_.path())
-                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+            QDir(inside.isEmpty() ? folder_.path() : path(inside))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                           QDir::Name),
             names);
     }
 
@@ -69,7 +110,7 @@ const std::vector<Entry> severalTypes = {
     {"cfg/x.a.b", 2},
     {"cfg/y.a/b", 5},
     {std::string(51, 'n') + ".bsp", 1},         // 55 bytes: its NUL is the 56th
-    {"maps/caf\xc3\xa9\x80\x9f\xff ~!.bsp", 6}, // any byte but a control passes as it is
+    {"maps/caf\xc3\xa9\x80\x9f\xff ~!.bsp", 6}, // any byte but CR and LF passes as it is
 };
 
 const std::size_t longNameIndex =
@@ -169,12 +210,14 @@ TEST_F(PackLibrary, RefusesMalformedArchivesAndKeepsTheEarlierListing) {
         {"name without its NUL",
          broken([](std::string& b) { b.replace(entryAt(b, 4), 56, std::string(56, 'n')); }),
          PACK_ERROR_NAME},
-        {"line break in a name", broken([](std::string& b) { b[entryAt(b, 2) + 3] = '\n'; }),
+        // A CR or LF would break the name's line, or forge one.
+        {"LF in a name", broken([](std::string& b) { b[entryAt(b, 2) + 3] = '\n'; }),
          PACK_ERROR_NAME},
-        {"tab late in a name",
-         broken([](std::string& b) { b[entryAt(b, longNameIndex) + 50] = '\t'; }), PACK_ERROR_NAME},
-        {"delete character in a name",
-         broken([](std::string& b) { b[entryAt(b, 0) + 12] = '\x7f'; }), PACK_ERROR_NAME},
+        {"CR late in a name",
+         broken([](std::string& b) { b[entryAt(b, longNameIndex) + 50] = '\r'; }), PACK_ERROR_NAME},
+        {"forged line in a name",
+         broken([](std::string& b) { b.replace(entryAt(b, 0) + 4, 8, "x 1\r\nmap"); }),
+         PACK_ERROR_NAME},
         {"entry starting past the end",
          broken([&](std::string& b) { put32(b, entryAt(b, 3) + 56, std::uint32_t(size) + 1); }),
          PACK_ERROR_ENTRY_OUTSIDE},
@@ -215,6 +258,29 @@ TEST_F(PackLibrary, AcceptsWhatIsOddButWithinTheFile) {
     }
 }
 
+TEST_F(PackLibrary, ListsControlCharactersOtherThanCrAndLfAsTheyStand) {
+    // One of each kind, some past the first eight bytes, one in the name's last word.
+    std::string controls;
+    for (int c = 1; c < 0x20; ++c)
+        if (c != '\r' && c != '\n')
+            controls += static_cast<char>(c);
+    const std::vector<Entry> entries = {
+        {"maps/tab\there.bsp", 1},
+        {"maps/" + controls.substr(0, 15) + ".bsp", 2},
+        {"maps/" + controls.substr(15) + "\x7f.bsp", 3},
+        {std::string(44, 'n') + "\x1b[31m\x7f\x08.bsp", 4}, // 55 bytes
+        {"maps/after-the-nul.bsp", 5},
+    };
+    std::string bytes = archive(entries);
+    // What follows a name's NUL is padding, a CR or LF there included.
+    bytes.replace(entryAt(bytes, 4) + 23, 4, "\r\n\r\n");
+    QByteArray listing;
+    for (const Entry& entry : entries)
+        listing += bytesOf(entry.name + " " + std::to_string(entry.length) + "\r\n");
+    ASSERT_EQ(extract(bytes, "bsp"), PACK_OK);
+    EXPECT_EQ(read(outPath()), listing);
+}
+
 TEST_F(PackLibrary, RefusesBadArgumentsAndPlacesWithoutWriting) {
     const std::string pak = local(pakPath());
     const std::string out = local(outPath());
@@ -249,6 +315,202 @@ TEST_F(PackLibrary, RefusesBadArgumentsAndPlacesWithoutWriting) {
         EXPECT_TRUE(QDir(path("folder")).isEmpty());
     }
     EXPECT_EQ(read(pakPath()), bytesOf(archive(severalTypes)));
+}
+
+// A small archive and its listing of "bsp".
+const std::string smallArchive = archive({{"maps/a.bsp", 3}, {"sound/b.wav", 2}});
+const QByteArray smallListing = "maps/a.bsp 3\r\n";
+
+TEST_F(PackLibrary, RefusesAReadOnlyOutputAndLeavesItAsItWas) {
+    // The superuser may write any of these, yet each is marked read-only and stays as it is.
+    for (const int mode : {0444, 0400, 0555, 0000}) {
+        SCOPED_TRACE(octal(mode));
+        QFile::remove(outPath());
+        write(outPath(), "earlier listing\r\n");
+        changeMode(outPath(), mode);
+        EXPECT_EQ(extract(smallArchive, "bsp"), PACK_ERROR_WRITE);
+        EXPECT_EQ(modeOf(outPath()), mode);
+        changeMode(outPath(), 0600);
+        EXPECT_EQ(read(outPath()), "earlier listing\r\n");
+        expectOnly({"out.txt", "pak0.pak"});
+    }
+}
+
+TEST_F(PackLibrary, RefusesAnOutputThatIsNoRegularFile) {
+    ASSERT_EQ(::mkfifo(local(outPath()).c_str(), 0644), 0);
+    EXPECT_EQ(extract(smallArchive, "bsp"), PACK_ERROR_WRITE);
+    struct stat status;
+    ASSERT_EQ(::lstat(local(outPath()).c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    expectOnly({"out.txt", "pak0.pak"});
+}
+
+TEST_F(PackLibrary, AnExistingOutputKeepsItsModeAndANewOneFollowsTheUmask) {
+    struct Case {
+        mode_t umask;
+        int existing; // the output's mode before, or -1 when there is no output yet
+        int after;
+    };
+    const Case cases[] = {
+        {022, -1, 0644}, {077, -1, 0600},   {027, -1, 0640},   {0, -1, 0666},
+        {0, 0600, 0600}, {077, 0664, 0664}, {022, 0660, 0660}, {077, 0755, 0755},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("umask " + octal(int(c.umask)) + ", output " + octal(c.existing));
+        QFile::remove(outPath());
+        if (c.existing >= 0) {
+            write(outPath(), "earlier listing\r\n");
+            changeMode(outPath(), c.existing);
+        }
+        const Umask mask(c.umask);
+        ASSERT_EQ(extract(smallArchive, "bsp"), PACK_OK);
+        EXPECT_EQ(modeOf(outPath()), c.after);
+        EXPECT_EQ(read(outPath()), smallListing);
+        expectOnly({"out.txt", "pak0.pak"});
+    }
+}
+
+TEST_F(PackLibrary, WritesThroughASymbolicLinkAndKeepsTheLink) {
+    ASSERT_TRUE(QDir().mkdir(path("real")));
+    const QString absolute = path("real/list.txt");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QString>> links; // each link and what it holds
+        int targetMode;                                 // -1: real/list.txt does not exist
+        int result;
+        QStringList inReal; // what the folder real holds afterwards
+    };
+    const Case cases[] = {
+        {"relative link", {{"out.txt", "real/list.txt"}}, 0640, PACK_OK, {"list.txt"}},
+        {"absolute link", {{"out.txt", absolute}}, 0604, PACK_OK, {"list.txt"}},
+        // The second link is relative to its own folder, not to the first link's.
+        {"chain of links",
+         {{"out.txt", "real/hop"}, {"real/hop", "list.txt"}},
+         0600,
+         PACK_OK,
+         {"hop", "list.txt"}},
+        {"link to no file yet", {{"out.txt", "real/list.txt"}}, -1, PACK_OK, {"list.txt"}},
+        {"link to a read-only file",
+         {{"out.txt", "real/list.txt"}},
+         0444,
+         PACK_ERROR_WRITE,
+         {"list.txt"}},
+        {"link to itself", {{"out.txt", "out.txt"}}, -1, PACK_ERROR_WRITE, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Umask mask(022);
+        for (const QString& name : QDir(path("real")).entryList(QDir::Files | QDir::System))
+            QFile::remove(path("real/" + name));
+        QFile::remove(outPath());
+        for (const auto& [link, to] : c.links)
+            ASSERT_EQ(::symlink(to.toLocal8Bit().constData(), local(path(link)).c_str()), 0);
+        if (c.targetMode >= 0) {
+            write(absolute, "earlier listing\r\n");
+            changeMode(absolute, c.targetMode);
+        }
+
+        EXPECT_EQ(extract(smallArchive, "bsp"), c.result);
+        for (const auto& [link, to] : c.links)
+            EXPECT_EQ(linkText(path(link)), to);
+        if (c.result == PACK_OK) {
+            EXPECT_EQ(modeOf(absolute), c.targetMode >= 0 ? c.targetMode : 0644);
+            EXPECT_EQ(read(absolute), smallListing);
+        } else if (c.targetMode >= 0) {
+            EXPECT_EQ(modeOf(absolute), c.targetMode);
+            changeMode(absolute, 0600);
+            EXPECT_EQ(read(absolute), "earlier listing\r\n");
+        }
+        expectOnly({"out.txt", "pak0.pak", "real"});
+        expectOnly(c.inReal, "real");
+    }
+}
+
+TEST_F(PackLibrary, TakesAnOutputNameAsLongAsTheSystemAllows) {
+    for (const int length : {255, 256}) {
+        SCOPED_TRACE(length);
+        const QString name(length, 'o');
+        const QString out = QDir(folder_.path()).filePath(name);
+        write(pakPath(), bytesOf(smallArchive));
+        const int result = PackExtract(local(pakPath()).c_str(), local(out).c_str(), "bsp");
+        if (length <= 255) {
+            EXPECT_EQ(result, PACK_OK);
+            EXPECT_EQ(read(out), smallListing);
+            expectOnly({name, "pak0.pak"});
+            QFile::remove(out);
+        } else {
+            EXPECT_EQ(result, PACK_ERROR_WRITE);
+            expectOnly({"pak0.pak"});
+        }
+    }
+}
+
+TEST_F(PackLibrary, AFailedWriteLeavesTheEarlierListingAndNoTemporaryFile) {
+    // A listing far larger than the process may write into one file.
+    std::vector<Entry> entries;
+    for (int i = 0; i < 3000; ++i)
+        entries.push_back({"maps/a-map-with-a-long-name-" + std::to_string(i) + ".bsp", 1});
+    write(pakPath(), bytesOf(archive(entries)));
+    write(outPath(), "earlier listing\r\n");
+
+    rlimit earlier{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &earlier), 0);
+    rlimit small = earlier;
+    small.rlim_cur = 16 * 1024;
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = PackExtract(local(pakPath()).c_str(), local(outPath()).c_str(), "bsp");
+    ::setrlimit(RLIMIT_FSIZE, &earlier);
+    std::signal(SIGXFSZ, signal);
+
+    EXPECT_EQ(result, PACK_ERROR_WRITE);
+    EXPECT_EQ(read(outPath()), "earlier listing\r\n");
+    expectOnly({"out.txt", "pak0.pak"});
+}
+
+TEST_F(PackLibrary, TheTemporaryFileIsTheOwnersAloneBesideTheLinksTarget) {
+    ASSERT_TRUE(QDir().mkdir(path("real")));
+    ASSERT_EQ(::symlink("real/list.txt", local(outPath()).c_str()), 0);
+    write(path("real/list.txt"), "earlier listing\r\n");
+    changeMode(path("real/list.txt"), 0644);
+    const Umask mask(0);
+
+    // Thrown away: the temporary file goes, the output stays.
+    {
+        pak::OutputFile output;
+        ASSERT_EQ(output.open(local(outPath()).c_str()), PACK_OK);
+        ASSERT_TRUE(output.write("listing\r\n"));
+        expectOnly({"out.txt", "real"});
+        const QStringList inReal = QDir(path("real")).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(inReal.size(), 2);
+        const QString temporary = inReal[0] == "list.txt" ? inReal[1] : inReal[0];
+        EXPECT_LE(temporary.size(), 16) << "a short name, to leave room for the output's";
+        EXPECT_EQ(modeOf(path("real/" + temporary)), 0600);
+        output.discard();
+        expectOnly({"list.txt"}, "real");
+        EXPECT_EQ(read(path("real/list.txt")), "earlier listing\r\n");
+    }
+    // Kept: it takes the output's mode and place.
+    {
+        pak::OutputFile output;
+        ASSERT_EQ(output.open(local(outPath()).c_str()), PACK_OK);
+        ASSERT_TRUE(output.write("listing\r\n"));
+        EXPECT_EQ(output.commit(), PACK_OK);
+        EXPECT_EQ(read(path("real/list.txt")), "listing\r\n");
+        EXPECT_EQ(modeOf(path("real/list.txt")), 0644);
+        expectOnly({"list.txt"}, "real");
+    }
+    // The rename fails: a folder took the output's place meanwhile.
+    {
+        QFile::remove(path("real/list.txt"));
+        pak::OutputFile output;
+        ASSERT_EQ(output.open(local(outPath()).c_str()), PACK_OK);
+        ASSERT_TRUE(output.write("listing\r\n"));
+        ASSERT_TRUE(QDir().mkdir(path("real/list.txt")));
+        EXPECT_EQ(output.commit(), PACK_ERROR_WRITE);
+        expectOnly({"list.txt"}, "real");
+        EXPECT_TRUE(QDir(path("real/list.txt")).isEmpty());
+    }
 }
 
 // Bytes in memory that note every range the reader asks for.

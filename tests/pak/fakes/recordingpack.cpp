@@ -1,5 +1,6 @@
 // A stand-in for the pak library. Its PackExtract appends its three texts, each followed by a
-// NUL, to the file named by KESTRUNE_PACK_RECORD, and reports success. Built with WITHOUT_PACK_EXTRACT it exports another function instead.
+// NUL, to the file named by KESTRUNE_PACK_RECORD, and returns the number in KESTRUNE_PACK_RESULT,
+// or 0 without it. Built with WITHOUT_PACK_EXTRACT it exports another function instead.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,8 @@ EXPORTED int PackExtract(const char* pakPath, const char* outputPath, const char
     for (const char* text : {pakPath, outputPath, fileType})
         std::fwrite(text, 1, std::strlen(text) + 1, file);
     std::fclose(file);
-    return 0;
+    const char* result = std::getenv("KESTRUNE_PACK_RESULT");
+    return result == nullptr ? 0 : std::atoi(result);
 }
 #else
 EXPORTED int PackList() {
