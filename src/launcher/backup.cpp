@@ -1,7 +1,8 @@
 #include "launcher/backup.h"
 
+#include "platform/filewriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -34,12 +35,9 @@ BackupResult copySettingsFile(const QString& source, const QString& target) {
                                      .arg(source, in.errorString())};
     in.close();
 
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    const FileWriteOutcome written = writeWholeFile(target, bytes);
+    if (!written.ok)
         return {Outcome::Failed,
-                QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString())};
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        return {Outcome::Failed,
-                QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString())};
+                QStringLiteral("%1 cannot be written: %2").arg(target, written.reason)};
     return {};
 }

@@ -10,7 +10,8 @@ struct BackupResult {
 };
 
 // Copies `source` to `target`, replacing a file of that name. The bytes go to a temporary file
-// that then takes the target's place, so a failed copy leaves an older target whole. A target
+// that then takes the target's place, so a failed copy leaves an older target whole; where the
+// folder refuses new files, an existing target is written in place (see writeWholeFile). A target
 // that is the source itself (by another spelling, a link, or a letter case that the file system
 // ignores) is refused before anything is written.
 BackupResult copySettingsFile(const QString& source, const QString& target);

@@ -5,10 +5,10 @@
 #include "mapcycle/cyclefile.h"
 #include "mapcycle/cyclelists.h"
 #include "mapcycle/pictures.h"
+#include "platform/filewriter.h"
 
 #include <QFile>
 #include <QItemSelection>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -357,13 +357,13 @@ void frmMapCyle::cmdRandom_Click() {
 void frmMapCyle::cmdSave_Click() {
     if (lstMap->count() == 0)
         return;
-    const QByteArray bytes = mapcycle::cycleFileBytes(textsOf(lstMap));
-    QSaveFile file(mapcycle::cycleFilePath(cycleFolder_));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        services().dialogs.message(QStringLiteral("The map cycle file %1 cannot be written: %2")
-                                       .arg(file.fileName(), file.errorString()),
-                                   QStringLiteral("Cannot Save"), MessageButtons::Ok,
-                                   MessageIcon::Critical);
+    const QString path = mapcycle::cycleFilePath(cycleFolder_);
+    const FileWriteOutcome written =
+        writeWholeFile(path, mapcycle::cycleFileBytes(textsOf(lstMap)));
+    if (!written.ok) {
+        services().dialogs.message(
+            QStringLiteral("The map cycle file %1 cannot be written: %2").arg(path, written.reason),
+            QStringLiteral("Cannot Save"), MessageButtons::Ok, MessageIcon::Critical);
         return;
     }
     services().dialogs.message(QStringLiteral("Map Saved"), QStringLiteral("Saved"));

@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include "platform/filewriter.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -288,9 +290,9 @@ WriteResult writeString(const QString& section, const QString& key,
         out.append(all.sliced(at));
     }
 
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly) || save.write(out) != out.size() || !save.commit())
-        return {false, QStringLiteral("%1 cannot be written: %2").arg(file, save.errorString())};
+    const FileWriteOutcome written = writeWholeFile(file, out);
+    if (!written.ok)
+        return {false, QStringLiteral("%1 cannot be written: %2").arg(file, written.reason)};
     return {};
 }
 

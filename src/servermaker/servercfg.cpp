@@ -1,7 +1,8 @@
 #include "servermaker/servercfg.h"
 
+#include "platform/filewriter.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 QStringList serverCfgLines(const ServerOptions& o) {
     QStringList lines;
@@ -59,12 +60,10 @@ ServerCfgWrite WriteServerCfg(const QString& path, const ServerOptions& options)
     const QFileInfo existing(path);
     if (existing.isFile() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
         return failed(path, QStringLiteral("the file is read-only"));
-    const QByteArray bytes = serverCfgBytes(options);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         file.write(bytes) == bytes.size() && file.commit();
-    if (!written)
-        return failed(path, file.errorString());
+    const FileWriteOutcome written =
+        writeWholeFile(path, serverCfgBytes(options),
+                       {.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner});
+    if (!written.ok)
+        return failed(path, written.reason);
     return {};
 }

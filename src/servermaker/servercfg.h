@@ -46,6 +46,7 @@ struct ServerCfgWrite {
     QString error; // names the file and why it could not be written
 };
 
-// Replaces the whole file at `path` atomically: a failed write leaves an earlier file whole.
-// The file holds the server password in clear, so only its owner may read or write it.
+// Replaces the whole file at `path` as writeWholeFile does: atomically, or in place where the
+// folder refuses new files; a failed write leaves an earlier file whole. The file holds the server
+// password in clear, so only its owner may read or write it, and a read-only file is refused.
 ServerCfgWrite WriteServerCfg(const QString& path, const ServerOptions& options);

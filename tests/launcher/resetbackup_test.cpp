@@ -1,4 +1,6 @@
 #include "mainwindowtest.h"
+#include "refusingfolder.h"
+#include "smallfilesystem.h"
 
 #include "forms/colours.h"
 
@@ -231,6 +233,43 @@ TEST_F(ResetAndBackup, FailedBackupSaysWhyAndLeavesAnOlderBackupWhole) {
     backup(w, "krun.bak");
     expectFailure({"krun.ini"});
     EXPECT_EQ(readFile(backupPath("krun.bak")), "an older backup");
+    forms.unload(w);
+}
+
+TEST_F(ResetAndBackup, BackupIntoAFolderThatRefusesNewFilesWritesTheOlderBackupInPlace) {
+    const QByteArray settings = iniBytes();
+    writeFile(backupPath("krun.bak"), "an older backup");
+    sp& w = open();
+    const RefusingFolder refusing(programFolder(), programFolder());
+    if (!refusing.unavailable().isEmpty())
+        GTEST_SKIP() << refusing.unavailable().toStdString();
+
+    refusing.asUser([&] { backup(w, "krun.bak"); });
+    expectBackupDone();
+    EXPECT_EQ(readFile(backupPath("krun.bak")), settings);
+
+    // A name that is not there yet cannot be created.
+    refusing.asUser([&] { backup(w, "new.bak"); });
+    expectFailure({backupPath("new.bak") + " cannot be written: Permission denied"});
+    EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files), QStringList({"krun.bak", "krun.ini"}));
+    forms.unload(w);
+}
+
+TEST_F(ResetAndBackup, BackupOnAFullDiskNamesTheSystemsReasonAndKeepsTheOlderBackup) {
+    const QByteArray settings = iniBytes();
+    const SmallFileSystem disk(programFolder());
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    writeIni(settings);
+    writeFile(backupPath("krun.bak"), "an older backup");
+    disk.fill();
+    sp& w = open();
+
+    backup(w, "krun.bak");
+    expectFailure({backupPath("krun.bak") + " cannot be written: No space left on device"});
+    EXPECT_EQ(readFile(backupPath("krun.bak")), "an older backup");
+    EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files),
+              QStringList({"filler", "krun.bak", "krun.ini"}));
     forms.unload(w);
 }
 

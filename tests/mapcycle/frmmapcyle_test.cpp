@@ -2,6 +2,8 @@
 
 #include "formstest.h"
 #include "printing.h"
+#include "refusingfolder.h"
+#include "smallfilesystem.h"
 
 #include "launcher/sp.h"
 #include "setup/config.h"
@@ -433,6 +435,48 @@ TEST_F(MapCycleEditor, AFailedSaveSaysWhyAndKeepsTheLists) {
     EXPECT_EQ(texts(editor.lstMap), QStringList({"a", "b"}));
     EXPECT_EQ(texts(editor.lstBSP), QStringList({"bounce", "zulu"}));
     EXPECT_FALSE(QFile::exists(folder + "mapcycle.txt"));
+}
+
+TEST_F(MapCycleEditor, SaveIntoAFolderThatRefusesNewFilesWritesTheFileInPlace) {
+    const QString folder = gameFolder({"bounce", "zulu"}, "bounce\r\n");
+    storeFolder(folder);
+    frmMapCyle& editor = forms.show<frmMapCyle>();
+    const RefusingFolder refusing(gameDir_.path(), folder);
+    if (!refusing.unavailable().isEmpty())
+        GTEST_SKIP() << refusing.unavailable().toStdString();
+    editor.lstBSP->item(0)->setSelected(true); // zulu
+    editor.cmdMove->click();
+
+    refusing.asUser([&] { editor.cmdSave->click(); });
+    const auto boxes = dialogs.takeMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Map Saved");
+    EXPECT_EQ(readFile(folder + "mapcycle.txt"), "zulu\r\nbounce\r\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"mapcycle.txt"});
+}
+
+TEST_F(MapCycleEditor, SaveOnAFullDiskNamesTheSystemsReasonAndKeepsTheFile) {
+    const QString folder = gameDir_.path() + "/valve/";
+    QDir().mkpath(folder);
+    const SmallFileSystem disk(folder);
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    gameFolder({"bounce", "zulu"}, "bounce\r\n");
+    disk.fill();
+    storeFolder(folder);
+    frmMapCyle& editor = forms.show<frmMapCyle>();
+    editor.lstBSP->item(0)->setSelected(true);
+    editor.cmdMove->click();
+
+    editor.cmdSave->click();
+    const auto boxes = dialogs.takeMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The map cycle file " + folder +
+                                 "mapcycle.txt cannot be written: No space left on device");
+    EXPECT_EQ(boxes[0].title, "Cannot Save");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(readFile(folder + "mapcycle.txt"), "bounce\r\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"filler", "mapcycle.txt"}));
 }
 
 struct CloseCase {

@@ -1,5 +1,7 @@
 #include "formstest.h"
 #include "printers.h"
+#include "refusingfolder.h"
+#include "smallfilesystem.h"
 
 #include "servermaker/servercfg.h"
 
@@ -166,6 +168,56 @@ TEST_F(ServerCfgFile, AFailedWriteNamesThePathAndTheReasonAndLeavesWhatWasThere)
     EXPECT_EQ(readFile(readOnly), "old\r\n");
     EXPECT_EQ(QDir(dir.filePath("read-only")).entryList(QDir::Files), QStringList{"krun.cfg"})
         << "no temporary file is left behind";
+}
+
+TEST_F(ServerCfgFile, AFolderThatRefusesNewFilesGetsTheFileWrittenInPlaceStillOwnerOnly) {
+    // A game folder that the user may not create files in, holding a krun.cfg that others could
+    // read and one that is read-only.
+    const QString folder = dir.filePath("valve");
+    const QString cfg = folder + "/krun.cfg";
+    const QString readOnly = folder + "/read-only.cfg";
+    writeFile(cfg, "old\r\n");
+    QFile::setPermissions(cfg, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    writeFile(readOnly, "old\r\n");
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    const RefusingFolder refusing(dir.path(), folder);
+    if (!refusing.unavailable().isEmpty())
+        GTEST_SKIP() << refusing.unavailable().toStdString();
+
+    ServerOptions options = initialOptions();
+    options.password = true;
+    options.passwordvalue = "s3cret";
+    const ServerCfgWrite written = refusing.asUser([&] { return WriteServerCfg(cfg, options); });
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    EXPECT_EQ(readFile(cfg), serverCfgBytes(options));
+    EXPECT_EQ(QFile::permissions(cfg) & 0xf0ff, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"krun.cfg", "read-only.cfg"}));
+
+    const ServerCfgWrite refused =
+        refusing.asUser([&] { return WriteServerCfg(readOnly, options); });
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, "The server configuration file " + readOnly +
+                                 " cannot be written: the file is read-only");
+    EXPECT_EQ(readFile(readOnly), "old\r\n");
+}
+
+TEST_F(ServerCfgFile, AFullDiskNamesTheSystemsReasonAndKeepsTheEarlierFile) {
+    const QString folder = dir.filePath("valve");
+    QDir().mkpath(folder);
+    const SmallFileSystem disk(folder);
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    const QString cfg = folder + "/krun.cfg";
+    writeFile(cfg, "old\r\n");
+    disk.fill();
+
+    const ServerCfgWrite written = WriteServerCfg(cfg, initialOptions());
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.error, "The server configuration file " + cfg +
+                                 " cannot be written: No space left on device");
+    EXPECT_EQ(readFile(cfg), "old\r\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"filler", "krun.cfg"}));
 }
 
 } // namespace
