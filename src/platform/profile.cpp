@@ -3,7 +3,6 @@
 #include "platform/filewriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 

@@ -40,9 +40,10 @@ struct WriteResult {
 // missing). Every other line is kept byte for byte, its own line end and a byte order mark
 // included; new keys go after the last key of their section, new sections at the end of the
 // file. New and replaced lines end in CR LF, and a last line without a line end gets one when a
-// line is added after it. The file is replaced atomically. Refused, with the file left as it
-// was: a value or a section or key name that holds a line break, a section name that holds
-// "]", a key name that holds "=" or starts with "[" — each would read back as something else.
+// line is added after it. The file is replaced atomically, or written in place where its folder
+// refuses a temporary file. Refused, with the file left as it was: a value or a section or key
+// name that holds a line break, a section name that holds "]", a key name that holds "=" or
+// starts with "[" — each would read back as something else.
 WriteResult writeString(const QString& section, const QString& key,
                         const std::optional<QString>& value, const QString& file);
 
