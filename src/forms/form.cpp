@@ -98,8 +98,20 @@ void Form::showEvent(QShowEvent* event) {
     if (placed_)
         return;
     placed_ = true;
-    if (!testAttribute(Qt::WA_Resized))
-        adjustSize();
+    // The window takes the size that its layout asks for, or the size its constructor gave it
+    // where that is larger. Qt's adjustSize is no help here: it holds a window to two thirds of
+    // the screen, which squeezes the controls of a tall window on a small screen.
+    QSize wanted = sizeHint();
+    if (wanted.isValid() && hasHeightForWidth())
+        wanted.setHeight(heightForWidth(wanted.width()));
+    if (!testAttribute(Qt::WA_Resized)) {
+        if (wanted.isValid())
+            resize(wanted);
+        else
+            adjustSize(); // no layout: the children's own places decide
+    } else if (frame_.border != Border::Sizable && wanted.isValid()) {
+        resize(size().expandedTo(wanted));
+    }
     if (frame_.border != Border::Sizable)
         setFixedSize(size());
     if (frame_.centred) {
