@@ -590,7 +590,7 @@ void frmAdvanced::Command1_Click() {
     }
     startProgram({.program = program_,
                   .arguments = *options,
-                  .workingFolder = {}, // the current folder stays as it is
+                  .workingFolder = {}, // the game starts in its own folder
                   .style = WindowStyle::MinimizedFocus});
 }
 

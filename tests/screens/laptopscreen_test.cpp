@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -173,5 +174,74 @@ INSTANTIATE_TEST_SUITE_P(
                       window<configtfc>("configtfc"), window<DirMaps>("DirMaps"),
                       window<DirMapsTFC>("DirMapsTFC")),
     [](const auto& info) { return std::string(info.param.name); });
+
+// True when `box` shows `text` whole: with the cursor after the text's last character the box
+// has not scrolled its text to keep the cursor in view.
+bool showsWhole(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+    box->grab(); // a text box scrolls its text as it paints
+    const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    box->setCursorPosition(int(text.size()));
+    box->grab();
+    box->setCursorPosition(0); // where the start of the text now stands, not scrolled anew
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() == start;
+}
+
+struct TextCase {
+    std::string name;
+    WindowCase window;
+    const char* box;
+    QString text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TextsAPlayerReads : public LaptopScreen, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextsAPlayerReads, ShowWholeInTheirBoxes) {
+    const TextCase& c = GetParam();
+    Form& shown = open(c.window);
+    auto* box = control<QLineEdit>(&shown, c.box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(showsWhole(box, c.text))
+        << c.box << " is " << box->width() << " wide; the text needs "
+        << box->fontMetrics().horizontalAdvance(c.text);
+}
+
+// Install paths of 60 characters, as ordinary as any.
+const QString linuxPath =
+    QStringLiteral("/home/gordon.freeman/.local/share/games/Half-Life/valve/maps");
+const QString windowsPath =
+    QStringLiteral("C:\\Program Files (x86)\\Steam\\steamapps\\common\\Half-Life\\maps");
+
+std::vector<TextCase> textCases() {
+    std::vector<TextCase> cases = {
+        {"CommandLine", window<sp>("sp"), "txtCommand",
+         QStringLiteral(" +map crossfire -deathmatch 1 -sv_cheats 1 -console -w 800 -full")}};
+    const std::pair<const char*, WindowCase> pathWindows[] = {
+        {"GamePathsPage", window<firstuseconfig>("firstuseconfig")},
+        {"Configuration", window<config>("config")}};
+    for (const auto& [prefix, pathWindow] : pathWindows) {
+        for (const char* box : {"program", "txtMaps", "TFCmaps"}) {
+            for (const auto& [system, path] :
+                 {std::pair{"Linux", linuxPath}, std::pair{"Windows", windowsPath}}) {
+                cases.push_back(
+                    {std::string(prefix) + "_" + box + "_" + system, pathWindow, box, path});
+            }
+        }
+    }
+    return cases;
+}
+
+TEST(InstallPaths, AreSixtyCharactersLong) {
+    EXPECT_EQ(linuxPath.size(), 60);
+    EXPECT_EQ(windowsPath.size(), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TextsAPlayerReads, ::testing::ValuesIn(textCases()),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
