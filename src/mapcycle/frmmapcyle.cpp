@@ -171,13 +171,14 @@ void frmMapCyle::createWidgets() {
     // button at the least; the right column moves over by what they grow.
     const int arrow = std::max({36, cmdMove->sizeHint().width(), cmdRemove->sizeHint().width()});
     const int removeLeft = 196 + arrow + 8;
+    const int upLeft = removeLeft + (arrow - 36) / 2; // up and down stand over "<"
     const int right = removeLeft + arrow + 8;
     const int width = right + 180 + 8;
     panel->setFixedSize(width, 334);
     Label1->setGeometry(8, 8, 180, 16);
     lstBSP->setGeometry(8, 28, 180, 262);
-    cmdUP->setGeometry(removeLeft, 28, 36, 36);
-    cmdDown->setGeometry(removeLeft, 70, 36, 36);
+    cmdUP->setGeometry(upLeft, 28, 36, 36);
+    cmdDown->setGeometry(upLeft, 70, 36, 36);
     cmdMove->setGeometry(196, 142, arrow, 28);
     cmdRemove->setGeometry(removeLeft, 142, arrow, 28);
     Label2->setGeometry(right, 8, 180, 16);
