@@ -14,11 +14,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-// The window's client area and the tab control in it, as the window opens.
+// The window's client area and the tab control in it, as the window opens, at their design
+// sizes; both grow where this desktop's fonts need more room for the pages.
 constexpr QPoint clientPlace(268, 226);
 constexpr QSize clientSize(490, 379);
 constexpr QSize tabSize(489, 369);
@@ -150,13 +152,14 @@ void frmAdvanced::createWidgets() {
     mnuFileitmKRUN = named(menuBar->addAction(QStringLiteral("Kestrune")), "mnuFileitmKRUN");
 
     SSTab1 = named(new QTabWidget, "SSTab1");
-    SSTab1->setFixedSize(tabSize); // the window's size never changes it
     SSTab1->addTab(createVideoPage(), QStringLiteral("Video"));
     SSTab1->addTab(createAudioPage(), QStringLiteral("Audio"));
     SSTab1->addTab(createClientPage(), QStringLiteral("Client"));
     SSTab1->addTab(createMiscPage(), QStringLiteral("Misc."));
     SSTab1->addTab(createRunPage(), QStringLiteral("Run game"));
     SSTab1->setCurrentIndex(0);
+    const QSize tab = tabSize.expandedTo(SSTab1->sizeHint());
+    SSTab1->setFixedSize(tab); // the window's size never changes it
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -166,7 +169,8 @@ void frmAdvanced::createWidgets() {
     // The window may be made smaller than the tab control, which it then cuts off.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
 
-    setGeometry(QRect(clientPlace, clientSize + QSize(0, menuBar->sizeHint().height())));
+    setGeometry(
+        QRect(clientPlace, clientSize + (tab - tabSize) + QSize(0, menuBar->sizeHint().height())));
     setDefaultButton(cmdGenerate);
 }
 
@@ -285,7 +289,8 @@ QWidget* frmAdvanced::createAudioPage() {
     optNoTrack = optionButton("optNoTrack", "No Track");
     group(Frame10, {optPlayOnce, optLoop, optNoTrack});
     lstCDTrack = listBox("lstCDTrack");
-    lstCDTrack->setFixedWidth(48);
+    // Narrow: it lists track numbers; no narrower than this desktop draws a list with its bar.
+    lstCDTrack->setFixedWidth(std::max(48, lstCDTrack->minimumSizeHint().width()));
     auto* track = new QHBoxLayout(Frame10);
     track->setContentsMargins(6, 4, 6, 4);
     auto* modes = new QVBoxLayout;
@@ -585,7 +590,7 @@ void frmAdvanced::Command1_Click() {
     }
     startProgram({.program = program_,
                   .arguments = *options,
-                  .workingFolder = {}, // the current folder stays as it is
+                  .workingFolder = {}, // the game starts in its own folder
                   .style = WindowStyle::MinimizedFocus});
 }
 

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 Answer Dialogs::message(MessageRequest request) {
     if (request.title.isEmpty())
@@ -79,15 +85,35 @@ Answer answerOf(int button) {
 
 } // namespace
 
-Answer QtDialogs::showMessage(const MessageRequest& request) {
-    QMessageBox box(qtIcon(request.icon), request.title, request.text, qtButtons(request.buttons),
-                    QApplication::activeWindow());
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(qtIcon(request.icon), request.title, request.text,
+                                             qtButtons(request.buttons), parent);
     // Every box blocks the whole program, as the desktop's own message boxes do, whether or not
     // a window of the program is active at the time.
-    box.setWindowModality(Qt::ApplicationModal);
+    box->setWindowModality(Qt::ApplicationModal);
     if (request.buttons == MessageButtons::Ok)
-        box.setEscapeButton(QMessageBox::Ok);
-    return answerOf(box.exec());
+        box->setEscapeButton(QMessageBox::Ok);
+
+    // A box with a short text is narrow, and a window manager then cuts its title to make room
+    // for the title bar's icon and buttons. A title bar's font is often bold; the room left for
+    // the icon and up to three buttons is what common themes draw.
+    constexpr int titleBarRoom = 100;
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    int width = QFontMetrics(titleFont).horizontalAdvance(request.title) + titleBarRoom;
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
+    // The box lays out its contents in a grid, and takes the least width that the grid needs: a
+    // row with a spacer of that width holds it to the title's width.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
+Answer QtDialogs::showMessage(const MessageRequest& request) {
+    const std::unique_ptr<QMessageBox> box = buildMessageBox(request, QApplication::activeWindow());
+    return answerOf(box->exec());
 }
 
 std::optional<QString> QtDialogs::showInput(const InputRequest& request) {

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 // Modal dialogs: message boxes, the input box and the open-file dialog. Windows never call
@@ -56,6 +58,10 @@ protected:
 // "Description|pattern" as a Qt name filter, "Description (pattern)", the pattern trimmed; a
 // description that ends in "(pattern)" already is taken as it is.
 QString toQtNameFilter(const QString& filter);
+
+// The real message box for a request, not shown yet. It is at least as wide as its title needs
+// beside the icon and buttons of a window manager's title bar, so that the title is not cut.
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent);
 
 // The real dialogs, over the window that is active at the time.
 class QtDialogs final : public Dialogs {

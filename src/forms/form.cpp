@@ -6,7 +6,32 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+void widenToShow(QLineEdit* box, const QString& text) {
+    // As a text box measures itself: the text, the two pixels that it keeps clear on each side
+    // of its text, one for the cursor and its text margins, then the frame that the style draws
+    // around them.
+    constexpr int clearOnEachSide = 2;
+    const QMargins margins = box->textMargins();
+    const QSize content(box->fontMetrics().horizontalAdvance(text) + 2 * clearOnEachSide + 1 +
+                            margins.left() + margins.right(),
+                        box->sizeHint().height());
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = QRect(QPoint(), content);
+    frame.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QSize needed = box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, content, box);
+    box->setMinimumWidth(std::max(box->minimumWidth(), needed.width()));
+}
 
 Form::Form(Forms& forms) : QWidget(nullptr), forms_(forms) { setFrame({}); }
 
@@ -98,8 +123,20 @@ void Form::showEvent(QShowEvent* event) {
     if (placed_)
         return;
     placed_ = true;
-    if (!testAttribute(Qt::WA_Resized))
-        adjustSize();
+    // The window takes the size that its layout asks for, or the size its constructor gave it
+    // where that is larger. Qt's adjustSize is no help here: it holds a window to two thirds of
+    // the screen, which squeezes the controls of a tall window on a small screen.
+    QSize wanted = sizeHint();
+    if (wanted.isValid() && hasHeightForWidth())
+        wanted.setHeight(heightForWidth(wanted.width()));
+    if (!testAttribute(Qt::WA_Resized)) {
+        if (wanted.isValid())
+            resize(wanted);
+        else
+            adjustSize(); // no layout: the children's own places decide
+    } else if (frame_.border != Border::Sizable && wanted.isValid()) {
+        resize(size().expandedTo(wanted));
+    }
     if (frame_.border != Border::Sizable)
         setFixedSize(size());
     if (frame_.centred) {

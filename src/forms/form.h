@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class Forms;
+class QLineEdit;
 struct Services;
 
 // Gives a control its name, the one tests and the registry know it by, and returns it.
@@ -14,6 +15,10 @@ template <class T> T* named(T* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
+
+// Makes `box` at least as wide as it must be to show `text` whole, at its font and in this
+// desktop's style; its layout then gives it that room.
+void widenToShow(QLineEdit* box, const QString& text);
 
 // A window of the program: a top-level widget that the registry (Forms) loads and unloads.
 //

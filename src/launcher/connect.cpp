@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <limits>
+
 QString connectArguments(const ConnectTarget& target) {
     return QStringLiteral(" -console") + QStringLiteral(" +connect ") + target.address +
            QStringLiteral(":") + target.port;
@@ -35,10 +37,12 @@ void connectTool::createWidgets() {
     Label1->setObjectName(QStringLiteral("Label1"));
     ipadress = new QLineEdit(Frame1);
     ipadress->setObjectName(QStringLiteral("ipadress"));
+    ipadress->setMaxLength(std::numeric_limits<int>::max());
     sv_port = new QLabel(QStringLiteral("Port : "), Frame1);
     sv_port->setObjectName(QStringLiteral("sv_port"));
     port = new QLineEdit(QStringLiteral("27015"), Frame1);
     port->setObjectName(QStringLiteral("port"));
+    port->setMaxLength(std::numeric_limits<int>::max());
 
     auto* frameLayout = new QGridLayout(Frame1);
     frameLayout->addWidget(Label1, 0, 0);
@@ -73,8 +77,8 @@ void connectTool::cmdLaunch_Click() {
     const ConnectTarget target{ipadress->text(), port->text()};
     const QString program = GetPPS(QStringLiteral("GAMEDIR"), QStringLiteral("program"),
                                    QStringLiteral("error"), pathBufferSize, settingsFile());
-    // The stored path is the executable itself, so blanks in it never split it; the current
-    // folder stays as it is, and the window stays open for another try.
+    // The stored path is the executable itself, so blanks in it never split it; the game starts
+    // in its own folder, and the window stays open for another try.
     startProgram({.program = program,
                   .arguments = connectArguments(target),
                   .workingFolder = {},

@@ -11,8 +11,9 @@
 // no web site, and these lines say so rather than point anywhere.
 namespace aboutTexts {
 inline const QString makerNotice = QStringLiteral("Made by the Kestrune developers");
-inline const QString firstSite = QStringLiteral("none: Kestrune has no web site of its own");
-inline const QString secondSite = QStringLiteral("and no other address is given");
+// Kestrune has no web site: the first address label says so, and the second has none to show.
+inline const QString firstSite = QStringLiteral("none");
+inline const QString secondSite;
 } // namespace aboutTexts
 
 // A label that reports a click of the left mouse button on it.

@@ -18,11 +18,16 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 const QString mapsKey = QStringLiteral("maps");
 const QString tfcMapsKey = QStringLiteral("tfcmaps");
 const QString noMapSelected = QStringLiteral("No map currently selected");
+// A command line that the command box shows whole.
+const QString commandLineExample =
+    QStringLiteral(" +map crossfire -deathmatch 1 -sv_cheats 1 -console -w 800 -full");
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption,
                     const QString& tooltip) {
@@ -42,6 +47,13 @@ QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& list,
     box->setCurrentIndex(-1);
     box->setEditText(QString());
     box->setToolTip(tooltip);
+    return box;
+}
+
+// A text box that takes text of any length.
+QLineEdit* textBox(QWidget* parent, const char* name) {
+    auto* box = named(new QLineEdit(parent), name);
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 
@@ -97,7 +109,7 @@ void sp::createWidgets() {
     chkWave = checkBox(general, "chkWave", QStringLiteral("Play wavs sounds only"),
                        QStringLiteral("Plays only the .wav sounds (DirectSound)"));
     Label1 = label(general, "Label1", QStringLiteral("Selected map : "));
-    txtSelMap = named(new QLineEdit(general), "txtSelMap");
+    txtSelMap = textBox(general, "txtSelMap");
     confirmMap = named(new QPushButton(QStringLiteral("&Select this map"), general), "confirmMap");
     cmdGenerate =
         named(new QPushButton(QStringLiteral("Generate command line"), general), "cmdGenerate");
@@ -176,7 +188,7 @@ void sp::createWidgets() {
     chkIPX = checkBox(advanced, "chkIPX", QStringLiteral("Disable IPX init sequence"),
                       QStringLiteral("Disable the IPX init. sequence"));
     Frame1 = named(new QGroupBox(QStringLiteral("Additional parameters"), advanced), "Frame1");
-    txtAdditional = named(new QLineEdit(Frame1), "txtAdditional");
+    txtAdditional = textBox(Frame1, "txtAdditional");
     txtAdditional->setToolTip(QStringLiteral("Type here any additional parameter(s)."));
     (new QVBoxLayout(Frame1))->addWidget(txtAdditional);
     {
@@ -217,7 +229,7 @@ void sp::createWidgets() {
                  QStringLiteral("Sets the skill for the Single Player mode."));
     cmbDifficult->setEnabled(false);
     optCustom = named(new QRadioButton(QStringLiteral("Custom mode"), frm2), "optCustom");
-    txtCustom = named(new QLineEdit(frm2), "txtCustom");
+    txtCustom = textBox(frm2, "txtCustom");
     txtCustom->setToolTip(QStringLiteral("Type here the path of your mod or TC."));
     txtCustom->setEnabled(false);
     setBackColour(txtCustom, ColourRole::Menu);
@@ -240,7 +252,8 @@ void sp::createWidgets() {
     right->addWidget(frm2);
 
     frmCommand = named(new QGroupBox(QStringLiteral("Command line"), this), "frmCommand");
-    txtCommand = named(new QLineEdit(frmCommand), "txtCommand");
+    txtCommand = textBox(frmCommand, "txtCommand");
+    widenToShow(txtCommand, commandLineExample);
     (new QVBoxLayout(frmCommand))->addWidget(txtCommand);
     right->addWidget(frmCommand);
 

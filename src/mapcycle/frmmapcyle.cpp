@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString caption = QStringLiteral("Tindrel - Version 1.0b");
@@ -139,53 +141,51 @@ void frmMapCyle::createWidgets() {
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
     auto* panel = new QWidget(this);
-    panel->setFixedSize(472, 334);
 
     Label1 = countCaption(QStringLiteral("All Half Life Maps"), panel);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 8, 180, 16);
-
     lstBSP = new QListWidget(panel);
     lstBSP->setObjectName(QStringLiteral("lstBSP"));
     lstBSP->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstBSP->setGeometry(8, 28, 180, 262);
-
     cmdUP = chevronButton(mapcycle::Pointing::Up, panel);
     cmdUP->setObjectName(QStringLiteral("cmdUP"));
-    cmdUP->setGeometry(240, 28, 36, 36);
-
     cmdDown = chevronButton(mapcycle::Pointing::Down, panel);
     cmdDown->setObjectName(QStringLiteral("cmdDown"));
-    cmdDown->setGeometry(240, 70, 36, 36);
-
     cmdMove = boldButton(QStringLiteral(">"), panel);
     cmdMove->setObjectName(QStringLiteral("cmdMove"));
-    cmdMove->setGeometry(196, 142, 36, 28);
-
     cmdRemove = boldButton(QStringLiteral("<"), panel);
     cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    cmdRemove->setGeometry(240, 142, 36, 28);
-
     Label2 = countCaption(QStringLiteral("Map Cycle File"), panel);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(284, 8, 180, 16);
-
     lstMap = new QListWidget(panel);
     lstMap->setObjectName(QStringLiteral("lstMap"));
     lstMap->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstMap->setGeometry(284, 28, 180, 222);
-
     cmdRandom = new QPushButton(QStringLiteral("Randomize List"), panel);
     cmdRandom->setObjectName(QStringLiteral("cmdRandom"));
-    cmdRandom->setGeometry(284, 258, 180, 28);
-
     cmdSave = new QPushButton(QStringLiteral("Save Map Cycle"), panel);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setGeometry(8, 300, 120, 26);
-
     cmdClose = new QPushButton(QStringLiteral("Exit"), panel);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(376, 300, 88, 26);
+
+    // The design's places, with the two arrow buttons as wide as this desktop draws a captioned
+    // button at the least; the right column moves over by what they grow.
+    const int arrow = std::max({36, cmdMove->sizeHint().width(), cmdRemove->sizeHint().width()});
+    const int removeLeft = 196 + arrow + 8;
+    const int upLeft = removeLeft + (arrow - 36) / 2; // up and down stand over "<"
+    const int right = removeLeft + arrow + 8;
+    const int width = right + 180 + 8;
+    panel->setFixedSize(width, 334);
+    Label1->setGeometry(8, 8, 180, 16);
+    lstBSP->setGeometry(8, 28, 180, 262);
+    cmdUP->setGeometry(upLeft, 28, 36, 36);
+    cmdDown->setGeometry(upLeft, 70, 36, 36);
+    cmdMove->setGeometry(196, 142, arrow, 28);
+    cmdRemove->setGeometry(removeLeft, 142, arrow, 28);
+    Label2->setGeometry(right, 8, 180, 16);
+    lstMap->setGeometry(right, 28, 180, 222);
+    cmdRandom->setGeometry(right, 258, 180, 28);
+    cmdSave->setGeometry(8, 300, 120, 26);
+    cmdClose->setGeometry(width - 8 - 88, 300, 88, 26);
 
     CD.dialogTitle = QStringLiteral("Select the 'mapcycle.txt' file");
     CD.filter = QStringLiteral("text files (*.txt)|*.txt");

@@ -2,6 +2,7 @@
 
 #include "forms/forms.h"
 #include "setup/firstuse2.h"
+#include "setup/wizardpage.h"
 #include "setup/wizardpictures.h"
 
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 firstuse1::firstuse1(Forms& forms) : Form(forms) {
     createWidgets();
     connectWidgets();
+    takeWizardPageSize(*this);
 }
 
 void firstuse1::createWidgets() {

@@ -4,6 +4,7 @@
 #include "setup/firstuse1.h"
 #include "setup/firstuseconfig.h"
 #include "setup/settingswrites.h"
+#include "setup/wizardpage.h"
 #include "setup/wizardpictures.h"
 
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 firstuse2::firstuse2(Forms& forms) : Form(forms) {
     createWidgets();
     connectWidgets();
+    takeWizardPageSize(*this);
 }
 
 void firstuse2::createWidgets() {
@@ -48,17 +50,18 @@ void firstuse2::createWidgets() {
     buttons->addWidget(cmdPrev);
     buttons->addWidget(cmdNext);
 
+    // Each label stands beside its box.
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Picture1, 0, 0, 7, 1, Qt::AlignTop);
-    layout->addWidget(Label1, 0, 1);
+    layout->addWidget(Picture1, 0, 0, 5, 1, Qt::AlignTop);
+    layout->addWidget(Label1, 0, 1, 1, 2);
     layout->addWidget(Label2, 1, 1);
-    layout->addWidget(txtNick, 2, 1);
-    layout->addWidget(Label3, 3, 1);
-    layout->addWidget(txtClan, 4, 1);
-    layout->setRowStretch(5, 1);
-    layout->addLayout(buttons, 6, 1);
-    layout->setColumnMinimumWidth(1, 240);
-    layout->setColumnStretch(1, 1);
+    layout->addWidget(txtNick, 1, 2);
+    layout->addWidget(Label3, 2, 1);
+    layout->addWidget(txtClan, 2, 2);
+    layout->setRowStretch(3, 1);
+    layout->addLayout(buttons, 4, 1, 1, 2);
+    layout->setColumnMinimumWidth(2, 160);
+    layout->setColumnStretch(2, 1);
 }
 
 void firstuse2::connectWidgets() {

@@ -6,6 +6,7 @@
 #include "setup/firstuse2.h"
 #include "setup/firstusedone.h"
 #include "setup/settingswrites.h"
+#include "setup/wizardpage.h"
 #include "setup/wizardpictures.h"
 
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 firstuseconfig::firstuseconfig(Forms& forms) : Form(forms), commonHLEXE(services().dialogs) {
     createWidgets();
     connectWidgets();
+    takeWizardPageSize(*this);
 }
 
 void firstuseconfig::createWidgets() {

@@ -5,6 +5,7 @@
 #include "settings/krun.h"
 #include "setup/derivedfolders.h"
 #include "setup/settingswrites.h"
+#include "setup/wizardpage.h"
 #include "setup/wizardpictures.h"
 
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 firstusedone::firstusedone(Forms& forms) : Form(forms) {
     createWidgets();
     connectWidgets();
+    takeWizardPageSize(*this);
 }
 
 void firstusedone::createWidgets() {

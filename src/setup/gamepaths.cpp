@@ -34,6 +34,11 @@ void GamePathsFields::createGamePathsFields(QWidget* window, const QString& fram
     TFCmaps->setEnabled(false);
     setBackColour(TFCmaps, ColourRole::ScrollBar);
     cmdTFCMaps = named(new QPushButton(browse, frmTFC), "cmdTFCMaps");
+    // Install paths of sixty characters are ordinary: each box shows one whole.
+    const QString sixtyCharacters(60, QLatin1Char('x'));
+    for (QLineEdit* box : {program, txtMaps, TFCmaps})
+        widenToShow(box, sixtyCharacters);
+
     auto* tfcLayout = new QGridLayout(frmTFC);
     tfcLayout->addWidget(tfcCaption, 0, 0);
     tfcLayout->addWidget(TFCmaps, 0, 1);

@@ -202,7 +202,8 @@ TEST_F(AdvancedWindow, IsSizableAndTheTabControlKeepsItsSizeAndPlace) {
 
     auto* tabs = control<QTabWidget>(&w, "SSTab1");
     const QRect atStart = tabs->geometry();
-    EXPECT_EQ(atStart.size(), QSize(489, 369));
+    // The design size, or more where the pages need more room at this desktop's fonts.
+    EXPECT_EQ(atStart.size(), QSize(489, 369).expandedTo(tabs->sizeHint()));
     for (const QSize size : {QSize(900, 700), QSize(200, 150)}) {
         w.resize(size);
         QCoreApplication::processEvents();

@@ -4,9 +4,12 @@
 #include "forms/filedialog.h"
 #include "forms/filelist.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -249,6 +252,42 @@ TEST_F(FormsTest, FileDialogKeepsItsNameWhenCancelled) {
     EXPECT_EQ(shown[0].fileName, "");
     EXPECT_EQ(shown[1].fileName, "/games/hl.exe");
     EXPECT_EQ(shown[1].filter, "Program|*.exe");
+}
+
+// A window manager cuts a title that does not fit beside its title bar's icon and buttons, so a
+// box is at least as wide as its title in a bold font with room for four of them. A title too
+// long for the screen is cut all the same, but the box stays on the screen.
+TEST(Dialogs, MessageBoxIsWideEnoughForItsTitle) {
+    const struct {
+        const char* title;
+        const char* text;
+        MessageButtons buttons;
+        bool fitsTheScreen;
+    } boxes[] = {
+        {"Reset all settings", "Are you sure ?", MessageButtons::OkCancel, true},
+        {"No map selected", "Please select a map", MessageButtons::Ok, true},
+        {"Saved", "Map Saved", MessageButtons::Ok, true},
+        {"Kestrune", "", MessageButtons::Ok, true},
+        {"Half-Life Deathmatch Maker - the server configuration file cannot be written here",
+         "Disk full", MessageButtons::YesNo, false},
+    };
+    constexpr int titleBarButton = 24;
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.title);
+        const std::unique_ptr<QMessageBox> box =
+            buildMessageBox({.text = b.text, .title = b.title, .buttons = b.buttons}, nullptr);
+        box->show();
+        QCoreApplication::processEvents();
+        QFont bold = box->font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(b.title) + 4 * titleBarButton;
+        if (b.fitsTheScreen)
+            EXPECT_GE(box->width(), needed);
+        EXPECT_EQ(box->windowTitle(), b.title);
+        EXPECT_EQ(box->text(), b.text);
+        EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+        box->hide();
+    }
 }
 
 TEST_F(FormsTest, MessageWithoutTitleBearsTheProductName) {

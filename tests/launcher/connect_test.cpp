@@ -37,6 +37,9 @@ struct LaunchCase {
 
 TEST_F(ConnectTool, LaunchStartsTheStoredProgramWithTheConnectCommand) {
     const QString longPath = "/games/" + QString(140, 'x') + "/hl.exe";
+    // Beyond Qt's usual limit of 32,767 characters for a text box.
+    const QString longAddress(40000, QLatin1Char('a'));
+    const QString longPort(40000, QLatin1Char('1'));
     const LaunchCase cases[] = {
         {"address and default port", "/games/hl/hl.exe", "192.168.0.5", std::nullopt, false,
          "/games/hl/hl.exe", " -console +connect 192.168.0.5:27015"},
@@ -52,6 +55,8 @@ TEST_F(ConnectTool, LaunchStartsTheStoredProgramWithTheConnectCommand) {
          " -console +connect 1.2.3.4:27015"},
         {"close checked changes nothing", "/games/hl/hl.exe", "1.2.3.4", "27016", true,
          "/games/hl/hl.exe", " -console +connect 1.2.3.4:27016"},
+        {"texts of any length", "/games/hl/hl.exe", longAddress, longPort, false,
+         "/games/hl/hl.exe", " -console +connect " + longAddress + ":" + longPort},
     };
     for (const LaunchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +73,7 @@ TEST_F(ConnectTool, LaunchStartsTheStoredProgramWithTheConnectCommand) {
         const StartRequest& start = processes.starts[0];
         EXPECT_EQ(start.program, c.program);
         EXPECT_EQ(start.arguments, c.arguments);
-        EXPECT_TRUE(start.workingFolder.isEmpty()) << "the current folder is not changed";
+        EXPECT_TRUE(start.workingFolder.isEmpty()) << "the game starts in its own folder";
         EXPECT_EQ(start.style, WindowStyle::MaximizedFocus);
         EXPECT_TRUE(forms.isLoaded<connectTool>()) << "the window stays open";
         EXPECT_FALSE(forms.isLoaded<sp>());

@@ -154,6 +154,9 @@ TEST_F(AboutBox, DesignStateAndLogo) {
     EXPECT_EQ(control<QLabel>(&box, "Label2")->text(),
               "Map launcher, Deathmatch maker and map Brisomer for Half-Life.");
     EXPECT_EQ(control<QLabel>(&box, "Label5")->text(), "Official sites :");
+    // There is no site: one word beside the caption says so, and the second line is empty.
+    EXPECT_EQ(control<QLabel>(&box, "Label7")->text(), "none");
+    EXPECT_EQ(control<QLabel>(&box, "Label6")->text(), "");
     EXPECT_EQ(box.defaultButton(), box.cmdOK);
     EXPECT_EQ(box.cancelButton(), box.cmdOK);
     EXPECT_EQ(box.cmdOK->text(), "OK");

@@ -116,6 +116,33 @@ TEST_F(Launching, LongGamePathIsNotCut) {
     forms.unload(w);
 }
 
+// The boxes take texts beyond Qt's usual limit of 32,767 characters, and Generate and the
+// launches carry them whole.
+TEST_F(Launching, TextsLongerThanQtsUsualLimitGoInWhole) {
+    const QString longText(40000, QLatin1Char('x'));
+    sp& w = open();
+    for (QLineEdit* box : {w.txtSelMap, w.txtAdditional, w.txtCustom, w.txtCommand}) {
+        box->setText(longText);
+        EXPECT_EQ(box->text().size(), longText.size()) << box->objectName().toStdString();
+        box->clear();
+    }
+
+    pick(w, "crossfire.bsp");
+    w.txtAdditional->setText(longText);
+    w.cmdGenerate->click();
+    EXPECT_EQ(w.txtCommand->text(), " +map crossfire -deathmatch 1 -full" + longText);
+    w.launch->click();
+    ASSERT_EQ(processes.starts.size(), 1u);
+    EXPECT_EQ(processes.starts[0].arguments, " +map crossfire -deathmatch 1 -full" + longText);
+
+    w.optCustom->click();
+    w.txtCustom->setText(longText);
+    w.launchCustom->click();
+    ASSERT_EQ(processes.starts.size(), 2u);
+    EXPECT_EQ(processes.starts[1].arguments, " -game " + longText);
+    forms.unload(w);
+}
+
 TEST_F(Launching, LaunchWithoutACommandLineAsksForOne) {
     sp& w = open();
     w.mnuEdititm->trigger();

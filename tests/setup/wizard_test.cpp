@@ -279,6 +279,48 @@ TEST(WizardPictures, EachStepPictureHighlightsItsOwnDigit) {
     EXPECT_EQ(wizardpictures::productLogo().size(), QSize(227, 174));
 }
 
+// Next and Previous never make the wizard change its size or jump on the screen.
+TEST_F(Wizard, PagesHaveOneSizeAndPlace) {
+    writeIni("[MISC]\r\nfirstuse=yes\r\n");
+    std::vector<std::pair<std::string, QRect>> pages;
+    auto note = [&](const char* name, const QWidget& page) {
+        pages.emplace_back(name, page.frameGeometry());
+    };
+    note("firstuse1", forms.show<firstuse1>());
+    click(loaded<firstuse1>().cmdNext);
+    note("firstuse2", loaded<firstuse2>());
+    loaded<firstuse2>().txtNick->setText("Bob");
+    loaded<firstuse2>().txtClan->setText("Red");
+    click(loaded<firstuse2>().cmdNext);
+    note("firstuseconfig", loaded<firstuseconfig>());
+    loaded<firstuseconfig>().program->setText("/games/hl/hl.exe");
+    loaded<firstuseconfig>().txtMaps->setText("/games/hl/valve/maps");
+    click(loaded<firstuseconfig>().cmdFinish);
+    note("firstusedone", loaded<firstusedone>());
+    for (const auto& [name, geometry] : pages) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(geometry, pages.front().second);
+    }
+    forms.unload<firstusedone>();
+}
+
+TEST_F(Wizard, SecondPageLabelsStandBesideTheirBoxes) {
+    firstuse2& page = forms.show<firstuse2>();
+    const std::pair<QWidget*, QWidget*> pairs[] = {{page.Label2, page.txtNick},
+                                                   {page.Label3, page.txtClan}};
+    for (const auto& [label, box] : pairs) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QRect labelPlace = label->geometry();
+        const QRect boxPlace = box->geometry();
+        EXPECT_LE(labelPlace.right(), boxPlace.left()) << "the label is left of its box";
+        EXPECT_TRUE(labelPlace.center().y() >= boxPlace.top() &&
+                    labelPlace.center().y() <= boxPlace.bottom())
+            << "the label is on its box's row";
+    }
+    EXPECT_LT(page.txtNick->geometry().bottom(), page.txtClan->geometry().top());
+    forms.unload<firstuse2>();
+}
+
 TEST_F(Wizard, PagesShowTheirPictures) {
     EXPECT_EQ(forms.get<firstuse1>().Picture1->pixmap().toImage(),
               wizardpictures::stepPicture(1).toImage());
