@@ -106,16 +106,21 @@ void startIteration(benchmark::State& state, bool cold) {
     state.ResumeTiming();
 }
 
+// Reads the archive's directory into `bytes`, as the library does before it lists anything.
+void readDirectory(benchmark::State& state, std::vector<char>& bytes) {
+    std::ifstream file(bench->pak, std::ios::binary);
+    file.seekg(directoryOffset);
+    file.read(bytes.data(), directoryLength);
+    if (file.gcount() != directoryLength)
+        state.SkipWithError("short read");
+    benchmark::DoNotOptimize(bytes.data());
+}
+
 void ReadDirectoryBytes(benchmark::State& state, bool cold) {
     std::vector<char> bytes(directoryLength);
     for (auto _ : state) {
         startIteration(state, cold);
-        std::ifstream file(bench->pak, std::ios::binary);
-        file.seekg(directoryOffset);
-        file.read(bytes.data(), directoryLength);
-        if (file.gcount() != directoryLength)
-            state.SkipWithError("short read");
-        benchmark::DoNotOptimize(bytes.data());
+        readDirectory(state, bytes);
     }
 }
 
@@ -126,12 +131,7 @@ void ReadDirectoryAndWriteListing(benchmark::State& state, bool cold) {
     const std::string temporary = (bench->folder / "copy.tmp").string();
     for (auto _ : state) {
         startIteration(state, cold);
-        std::ifstream file(bench->pak, std::ios::binary);
-        file.seekg(directoryOffset);
-        file.read(bytes.data(), directoryLength);
-        if (file.gcount() != directoryLength)
-            state.SkipWithError("short read");
-        benchmark::DoNotOptimize(bytes.data());
+        readDirectory(state, bytes);
 
         const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const auto size = static_cast<ssize_t>(bench->listing.size());
