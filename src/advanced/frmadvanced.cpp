@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -69,9 +68,7 @@ QListWidget* listBox(const char* name) {
 
 // Text boxes take text of any length.
 QLineEdit* textBox(const char* name) {
-    auto* box = named(new QLineEdit, name);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
+    return takeAnyLength(named(new QLineEdit, name));
 }
 
 // A command line: bordered, wrapped at its width, showing only what fits in its height, and
@@ -402,7 +399,7 @@ QWidget* frmAdvanced::createMiscPage() {
     Skill = named(new QComboBox, "Skill");
     Skill->setEditable(true);
     Skill->setInsertPolicy(QComboBox::NoInsert); // a typed skill is used, not added to the list
-    Skill->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    takeAnyLength(Skill->lineEdit());
     auto* skill = new QHBoxLayout(Frame14);
     skill->setContentsMargins(6, 4, 6, 4);
     skill->addWidget(Label5);

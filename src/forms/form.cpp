@@ -12,6 +12,12 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <limits>
+
+QLineEdit* takeAnyLength(QLineEdit* box) {
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
 
 void widenToShow(QLineEdit* box, const QString& text) {
     // As a text box measures itself: the text, the two pixels that it keeps clear on each side
@@ -46,6 +52,13 @@ bool Form::startProgram(const StartRequest& request) {
     if (!result.ok)
         services().dialogs.message(result.error, {}, MessageButtons::Ok, MessageIcon::Critical);
     return result.ok;
+}
+
+QSize Form::layoutSize() const {
+    QSize size = sizeHint();
+    if (size.isValid() && hasHeightForWidth())
+        size.setHeight(heightForWidth(size.width()));
+    return size;
 }
 
 void Form::setFrame(const Frame& frame) {
@@ -126,9 +139,7 @@ void Form::showEvent(QShowEvent* event) {
     // The window takes the size that its layout asks for, or the size its constructor gave it
     // where that is larger. Qt's adjustSize is no help here: it holds a window to two thirds of
     // the screen, which squeezes the controls of a tall window on a small screen.
-    QSize wanted = sizeHint();
-    if (wanted.isValid() && hasHeightForWidth())
-        wanted.setHeight(heightForWidth(wanted.width()));
+    const QSize wanted = layoutSize();
     if (!testAttribute(Qt::WA_Resized)) {
         if (wanted.isValid())
             resize(wanted);

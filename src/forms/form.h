@@ -16,6 +16,9 @@ template <class T> T* named(T* control, const char* name) {
     return control;
 }
 
+// Lets `box` take text of any length, beyond Qt's default limit of 32,767 characters; returns it.
+QLineEdit* takeAnyLength(QLineEdit* box);
+
 // Makes `box` at least as wide as it must be to show `text` whole, at its font and in this
 // desktop's style; its layout then gives it that room.
 void widenToShow(QLineEdit* box, const QString& text);
@@ -44,6 +47,10 @@ public:
     // Starts a program through the process starter; when the start fails, says why in a
     // message box with the critical icon. True when it started.
     bool startProgram(const StartRequest& request);
+
+    // The size that the window's layout asks for, its height fitted to that width where the
+    // layout trades one for the other; invalid for a window without a layout.
+    QSize layoutSize() const;
 
     QPushButton* defaultButton() const { return defaultButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }

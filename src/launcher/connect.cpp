@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <limits>
-
 QString connectArguments(const ConnectTarget& target) {
     return QStringLiteral(" -console") + QStringLiteral(" +connect ") + target.address +
            QStringLiteral(":") + target.port;
@@ -37,12 +35,12 @@ void connectTool::createWidgets() {
     Label1->setObjectName(QStringLiteral("Label1"));
     ipadress = new QLineEdit(Frame1);
     ipadress->setObjectName(QStringLiteral("ipadress"));
-    ipadress->setMaxLength(std::numeric_limits<int>::max());
+    takeAnyLength(ipadress);
     sv_port = new QLabel(QStringLiteral("Port : "), Frame1);
     sv_port->setObjectName(QStringLiteral("sv_port"));
     port = new QLineEdit(QStringLiteral("27015"), Frame1);
     port->setObjectName(QStringLiteral("port"));
-    port->setMaxLength(std::numeric_limits<int>::max());
+    takeAnyLength(port);
 
     auto* frameLayout = new QGridLayout(Frame1);
     frameLayout->addWidget(Label1, 0, 0);

@@ -18,8 +18,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace {
 
 const QString mapsKey = QStringLiteral("maps");
@@ -52,9 +50,7 @@ QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& list,
 
 // A text box that takes text of any length.
 QLineEdit* textBox(QWidget* parent, const char* name) {
-    auto* box = named(new QLineEdit(parent), name);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
+    return takeAnyLength(named(new QLineEdit(parent), name));
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption) {

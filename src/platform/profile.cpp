@@ -17,6 +17,10 @@ bool isLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
+bool hasLineBreak(QByteArrayView text) {
+    return text.contains('\n') || text.contains('\r');
+}
+
 // The byte order mark that some editors put before UTF-8 text; it belongs to no line.
 constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
 
@@ -41,12 +45,7 @@ public:
             return false;
         line.begin = pos_;
         line.end = lineEnd(pos_);
-        line.next = line.end;
-        if (line.next < bytes_.size()) {
-            const bool crLf = bytes_[line.next] == '\r' && line.next + 1 < bytes_.size() &&
-                              bytes_[line.next + 1] == '\n';
-            line.next += crLf ? 2 : 1;
-        }
+        line.next = pastLineEnd(line.end);
         pos_ = line.next;
         return true;
     }
@@ -67,9 +66,7 @@ public:
                 return;
             }
             // Not a header: go on from the next line.
-            pos_ = lineEnd(bracket);
-            Line rest;
-            next(rest);
+            pos_ = pastLineEnd(lineEnd(bracket));
         }
         pos_ = bytes_.size();
     }
@@ -80,6 +77,15 @@ private:
     // searched to its end for every line.
     qsizetype lineEnd(qsizetype from) {
         return std::min(find('\n', nextLf_, from), find('\r', nextCr_, from));
+    }
+
+    // Where the next line begins, for a line that ends at `end`: past its CR LF, LF or CR.
+    qsizetype pastLineEnd(qsizetype end) const {
+        if (end >= bytes_.size())
+            return end;
+        const bool crLf =
+            bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n';
+        return end + (crLf ? 2 : 1);
     }
 
     qsizetype find(char c, qsizetype& found, qsizetype from) const {
@@ -198,9 +204,6 @@ Place find(const QByteArray& bytes, QByteArrayView section, QByteArrayView key) 
 // Why a section or key name cannot be written, or nothing when it can: each refused name
 // would end up in a line that reads back as something else.
 std::optional<QString> refusedName(QByteArrayView section, QByteArrayView key) {
-    const auto hasLineBreak = [](QByteArrayView name) {
-        return name.contains('\n') || name.contains('\r');
-    };
     if (hasLineBreak(section))
         return QStringLiteral("the section name holds a line break, which the file cannot keep");
     if (section.contains(']'))
@@ -244,7 +247,8 @@ WriteResult writeString(const QString& section, const QString& key,
                            .arg(file, *reason, section, key)};
     // A line break would end the key's line early and let the rest of the value stand as
     // lines of their own: other keys, even sections.
-    if (value && (value->contains(QLatin1Char('\n')) || value->contains(QLatin1Char('\r'))))
+    const QByteArray encoded = value ? value->toLocal8Bit() : QByteArray();
+    if (hasLineBreak(encoded))
         return {false, QStringLiteral("%1 cannot be written: the value of %2 in section %3 "
                                       "holds a line break, which the file cannot keep.")
                            .arg(file, key, section)};
@@ -266,7 +270,6 @@ WriteResult writeString(const QString& section, const QString& key,
     // Every line but the key's own is copied byte for byte, its line end included; new and
     // replaced lines end in CR LF.
     const QByteArrayView all(bytes);
-    const QByteArray encoded = value ? value->toLocal8Bit() : QByteArray();
     QByteArray out;
     out.reserve(bytes.size() + sectionName.size() + keyName.size() + encoded.size() + 10);
     if (place.key) {

@@ -15,10 +15,7 @@ bool measuring = false;
 template <class Page> QSize sizeOf(Forms& forms) {
     Page page(forms);
     page.ensurePolished();
-    QSize size = page.sizeHint();
-    if (page.hasHeightForWidth())
-        size.setHeight(page.heightForWidth(size.width()));
-    return size;
+    return page.layoutSize();
 }
 
 } // namespace

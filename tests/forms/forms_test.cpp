@@ -281,8 +281,9 @@ TEST(Dialogs, MessageBoxIsWideEnoughForItsTitle) {
         QFont bold = box->font();
         bold.setBold(true);
         const int needed = QFontMetrics(bold).horizontalAdvance(b.title) + 4 * titleBarButton;
-        if (b.fitsTheScreen)
+        if (b.fitsTheScreen) {
             EXPECT_GE(box->width(), needed);
+        }
         EXPECT_EQ(box->windowTitle(), b.title);
         EXPECT_EQ(box->text(), b.text);
         EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());

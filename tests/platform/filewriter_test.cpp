@@ -239,8 +239,9 @@ TEST_P(FullDiskInPlace, PutsTheEarlierContentBackOrSaysItCannot) {
         refusing.asUser([&] { return writeWholeFile(file(), longer); });
     EXPECT_FALSE(written.ok);
     EXPECT_EQ(written.reason.toStdString(), c.reason);
-    if (c.left)
+    if (c.left) {
         EXPECT_EQ(readFile(file()), *c.left);
+    }
     EXPECT_EQ(entries(), QStringList({"filler", "krun.ini"}));
 }
 

@@ -24,8 +24,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 #include <functional>
